@@ -1,17 +1,35 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the project needs, skipping those already there.
-# Usage: scripts/install-deps.sh [build|test]   (test adds what only the test suite needs)
+# Usage: scripts/install-deps.sh [build|test|package] ...
+#   build    what building and starting the program needs
+#   test     what the test command needs on top (sanitizers, fuzzer, X server for the scripts)
+#   package  what building and checking the Debian package needs on top
+# A user who is not root needs sudo.
 set -euo pipefail
 
-packages=(
+build_packages=(
   g++ cmake ninja-build pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libfontconfig-dev
   fonts-liberation2 fontconfig
 )
-if [[ "${1:-build}" == test ]]; then
-  packages+=(libgtest-dev libbenchmark-dev clang libclang-rt-14-dev xvfb xauth x11-utils time
-    imagemagick desktop-file-utils)
-fi
+test_packages=(
+  libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  xvfb xauth x11-utils xdotool time imagemagick desktop-file-utils
+)
+package_packages=(
+  dpkg-dev file debootstrap desktop-file-utils imagemagick
+)
+
+groups=("${@:-build}")
+packages=("${build_packages[@]}")
+for group in "${groups[@]}"; do
+  case $group in
+    build) ;;
+    test) packages+=("${test_packages[@]}") ;;
+    package) packages+=("${package_packages[@]}") ;;
+    *) echo "usage: $0 [build|test|package] ..." >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -19,13 +37,17 @@ for p in "${packages[@]}"; do
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
+# The same package may be named by two groups.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 
 echo "Installing: ${missing[*]}"
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
-  command -v sudo >/dev/null || { echo "Need root or sudo to install: ${missing[*]}" >&2; exit 1; }
+  command -v sudo >/dev/null || {
+    echo "Installing ${missing[*]} needs root: run this as root or install sudo." >&2; exit 1; }
   as_root=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# sudo resets the environment, so the variable goes in through env.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+"${apt[@]}" update -qq
+"${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
