@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "render/wide_integer.h"
+
 // The segment is never stepped from its start: the step indices i whose pixel can lie on the
 // bitmap are found first, in closed form, and only those are walked. A segment of any 32-bit
 // length therefore costs at most one step per column (or row) of the bitmap.
@@ -10,8 +12,8 @@
 namespace {
 
 using int64 = std::int64_t;
-// |delta| reaches 2^32 − 1, so 2·i·|delta| reaches about 2^66: past 64 bits.
-__extension__ typedef __int128 int128;
+// |delta| reaches 2^32 − 1, so 2·i·|delta| reaches about 2^66: past 64 bits, hence the
+// products below are TWideInteger.
 
 // A closed range of step indices; empty when lo > hi.
 struct TStepRange {
@@ -36,22 +38,9 @@ TAxis MakeAxis(std::int32_t from, std::int32_t to, int extent) {
   return {from, d < 0 ? -1 : 1, d < 0 ? -d : d, extent};
 }
 
-// Division rounding down / up; den > 0. Built-in division truncates toward zero, which for a
-// negative numerator is the ceiling, not the floor.
-int128 FloorDiv(int128 num, int128 den) {
-  const int128 q = num / den;
-  return num % den < 0 ? q - 1 : q;
-}
-int128 CeilDiv(int128 num, int128 den) {
-  const int128 q = num / den;
-  return num % den > 0 ? q + 1 : q;
-}
-
-// Narrows a bound computed in 128 bits to [−1, n]: every index outside [0, n) is equally
-// invisible, and the clamp keeps the result within 64 bits.
-int64 ClampToSteps(int128 v, int64 n) {
-  return static_cast<int64>(std::clamp<int128>(v, -1, n));
-}
+// Narrows a bound to [−1, n]: every index outside [0, n) is equally invisible (and a bound
+// saturated at the int64 range's edge is as far outside as the true one).
+int64 ClampToSteps(int64 v, int64 n) { return std::clamp<int64>(v, -1, n); }
 
 // The k for which start + step·k lies on [0, extent). |start| ≤ 2^31 and extent < 2^31, so
 // the bounds fit easily in 64 bits.
@@ -65,15 +54,16 @@ TStepRange OnBitmap(const TAxis& axis) {
 // one range, found by solving the two inequalities for i:
 //   q(i) ≥ qlo  ⟺  2·i·m ≥ n·(2·qlo − 1)  ⟺  i ≥ ⌈n·(2·qlo − 1) / (2·m)⌉
 //   q(i) ≤ qhi  ⟺  2·i·m < n·(2·qhi + 1)  ⟺  i ≤ ⌊(n·(2·qhi + 1) − 1) / (2·m)⌋
-// |qlo|, |qhi| ≤ 2^32 and n < 2^32, so the numerators stay below 2^66: 128 bits.
+// |qlo|, |qhi| ≤ 2^32 and n < 2^32, so the numerators stay below 2^66: wide integers.
 TStepRange StepsWithMinorOffsetIn(TStepRange offsets, int64 n, int64 m) {
   if (m == 0) {  // the minor coordinate never moves: every step or none
     if (offsets.lo <= 0 && 0 <= offsets.hi) return {0, n - 1};
     return {};
   }
-  const int128 two_m = 2 * int128{m};
-  const int128 lo = CeilDiv(int128{n} * (2 * int128{offsets.lo} - 1), two_m);
-  const int128 hi = FloorDiv(int128{n} * (2 * int128{offsets.hi} + 1) - 1, two_m);
+  const int64 two_m = 2 * m;
+  const int64 lo = CeilDivide(TWideInteger::Product(n, 2 * offsets.lo - 1), two_m);
+  const int64 hi =
+      FloorDivide(TWideInteger::Product(n, 2 * offsets.hi + 1) - TWideInteger(1), two_m);
   return {ClampToSteps(lo, n), ClampToSteps(hi, n)};
 }
 
@@ -99,9 +89,10 @@ void DrawLine(TBitmap& bitmap, std::int32_t x0, std::int32_t y0, std::int32_t x1
   // num = 2·i·m + n ≥ 0. Each further step adds 2·m ≤ 2·n to num, so q grows by at most one.
   // r < 2·n < 2^33, so the walk itself needs only 64 bits.
   const int64 two_n = 2 * n;
-  const int128 num = 2 * int128{visible.lo} * m + n;
-  const int64 q = static_cast<int64>(num / two_n);
-  int64 r = static_cast<int64>(num % two_n);
+  const TWideDivision state =
+      (TWideInteger::Product(2 * visible.lo, m) + TWideInteger(n)).FloorDivide(two_n);
+  const int64 q = state.quotient.Saturated();  // at most m: always in range
+  int64 r = state.remainder;
 
   // Pixel coordinates and their per-step moves, the major and minor axes mapped onto x and y.
   const int64 major_offset = major.step * visible.lo;

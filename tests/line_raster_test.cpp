@@ -16,7 +16,7 @@
 namespace {
 
 using int64 = std::int64_t;
-__extension__ typedef __int128 int128;
+using uint64 = std::uint64_t;
 
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -54,8 +54,12 @@ TBitmap OracleLine(int width, int height, const TSegment& s) {
   for (int a = 0; a < major_extent; ++a) {
     const int64 i = major_delta < 0 ? major_start - a : a - major_start;
     if (i < 0 || i >= n) continue;
-    const int128 q = (2 * int128{i} * m + n) / (2 * int128{n});
-    const int128 b = minor_start + (minor_delta < 0 ? -q : q);
+    // ⌊(2·i·m + n) / (2·n)⌋ with i < n and m ≤ n below 2^32: i·m fits in 64 unsigned bits,
+    // so split it into whole multiples of n and a remainder.
+    const uint64 p = static_cast<uint64>(i) * static_cast<uint64>(m);
+    const uint64 un = static_cast<uint64>(n);
+    const int64 q = static_cast<int64>(p / un + (2 * (p % un) + un) / (2 * un));
+    const int64 b = minor_start + (minor_delta < 0 ? -q : q);
     if (b < 0 || b >= minor_extent) continue;
     const int minor = static_cast<int>(b);
     if (x_major) {
