@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/win32/controls.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "app/win32/application.h"
+#include "app/win32/wide_text.h"
+
+std::string TEdit::GetText() const {
+  const int length = GetWindowTextLengthW(Handle());
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = GetWindowTextW(Handle(), text.data(), length + 1);
+  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
+  return Narrow(text);
+}
+
+void TEdit::ShowStart() const {
+  SendMessageW(Handle(), EM_SETSEL, 0, 0);
+  SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+void TButton::Click() {
+  if (onClick_) Application->Dispatch([this] { onClick_(this); });
+}
+
+namespace {
+
+// The image's window procedure paints and nothing else; it lets no exception out.
+LRESULT CALLBACK DrawingAreaProcedure(HWND window, UINT message, WPARAM wParam,
+                                      LPARAM lParam) noexcept {
+  auto* image = reinterpret_cast<TImage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_PAINT: {
+      PAINTSTRUCT paint;
+      const HDC dc = BeginPaint(window, &paint);
+      if (image != nullptr) {
+        try {
+          image->Paint(dc, paint.rcPaint);
+        } catch (const std::exception& error) {
+          Application->ShowException(error);
+        } catch (...) {
+        }
+      }
+      EndPaint(window, &paint);
+      return 0;
+    }
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
+}
+
+}  // namespace
+
+void TImage::RegisterClass(HINSTANCE instance) {
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = DrawingAreaProcedure;
+  windowClass.hInstance = instance;
+  windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kClassName;
+  RegisterClassExW(&windowClass);
+}
+
+TImage::TImage(const TComponent& layout, HWND handle)
+    : TControl(layout, handle), surface_(layout.width, layout.height) {
+  SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  // A changed picture is shown at the next paint; drawing never paints by itself.
+  surface_.SetChangeListener([this] {
+    stale_ = true;
+    InvalidateRect(Handle(), nullptr, FALSE);
+  });
+}
+
+int TImage::Factor() const { return std::max(1, static_cast<int>(dpi_) / USER_DEFAULT_SCREEN_DPI); }
+
+void TImage::SetDpi(UINT dpi) {
+  dpi_ = dpi;
+  InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+TRect TImage::GetClientRect() const {
+  // In the picture's pixels: the layout's width, the height the window gives the area.
+  RECT client;
+  ::GetClientRect(Handle(), &client);
+  return {0, 0, Layout().width,
+          MulDiv(client.bottom, USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_))};
+}
+
+void TImage::Resized() {
+  surface_.SetSize(GetClientRect().right, GetClientRect().bottom);
+  InvalidateRect(Handle(), nullptr, FALSE);
+}
+
+void TImage::Paint(HDC dc, const RECT& update) {
+  RECT client;
+  ::GetClientRect(Handle(), &client);
+  const TBitmap* picture = surface_.Picture();
+  const HBRUSH background = GetSysColorBrush(COLOR_BTNFACE);
+  if (picture == nullptr) {
+    FillRect(dc, &update, background);
+    return;
+  }
+  const int width = picture->Width();
+  const int height = picture->Height();
+  if (stale_) {
+    // Ours are 0x00BBGGRR; a 32-bit DIB wants 0x00RRGGBB.
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    screenPixels_.resize(count);
+    const TColor* source = picture->Data();
+    for (std::size_t i = 0; i < count; ++i) {
+      const TColor c = source[i];
+      screenPixels_[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
+    }
+    stale_ = false;
+  }
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down, like ours
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  const int factor = Factor();
+  SetStretchBltMode(dc, COLORONCOLOR);  // whole pixels copied, never blended
+  StretchDIBits(dc, 0, 0, width * factor, height * factor, 0, 0, width, height,
+                screenPixels_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+  // Where the area is larger than the picture it shows the window's background.
+  const RECT right{width * factor, 0, client.right, client.bottom};
+  const RECT below{0, height * factor, width * factor, client.bottom};
+  if (right.left < right.right) FillRect(dc, &right, background);
+  if (below.top < below.bottom) FillRect(dc, &below, background);
+}
