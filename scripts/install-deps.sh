@@ -4,6 +4,7 @@
 #   build    what building and starting the program needs
 #   test     what the test command needs on top (sanitizers, fuzzer, X server for the scripts)
 #   package  what building and checking the Debian package needs on top
+#   windows  what building the Windows program needs on top (the test group includes it)
 # A user who is not root needs sudo.
 set -euo pipefail
 
@@ -16,6 +17,12 @@ test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool time imagemagick desktop-file-utils
 )
+# The cross compilers, and Wine to run the Windows builds' tests (wine32 for the 32-bit one).
+windows_packages=(
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix zip
+  wine wine64 wine32:i386
+)
+test_packages+=("${windows_packages[@]}")
 package_packages=(
   dpkg-dev file debootstrap desktop-file-utils imagemagick
 )
@@ -27,7 +34,8 @@ for group in "${groups[@]}"; do
     build) ;;
     test) packages+=("${test_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
-    *) echo "usage: $0 [build|test|package] ..." >&2; exit 2 ;;
+    windows) packages+=("${windows_packages[@]}") ;;
+    *) echo "usage: $0 [build|test|package|windows] ..." >&2; exit 2 ;;
   esac
 done
 
@@ -47,6 +55,12 @@ if [[ $(id -u) -ne 0 ]]; then
     echo "Installing ${missing[*]} needs root: run this as root or install sudo." >&2; exit 1; }
   as_root=(sudo)
 fi
+# A package for another architecture (wine32:i386) needs that architecture enabled first.
+for p in "${missing[@]}"; do
+  [[ $p == *:* ]] || continue
+  arch=${p#*:}
+  dpkg --print-foreign-architectures | grep -qx "$arch" || "${as_root[@]}" dpkg --add-architecture "$arch"
+done
 # sudo resets the environment, so the variable goes in through env.
 apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
 "${apt[@]}" update -qq

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs every test: once plainly, once with AddressSanitizer and
+# Builds and runs every test: once plainly, for Windows under Wine, once with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then fuzzes whole redraw cycles for a minute. Fails on the first
 # failing test, sanitizer report or fuzzer finding.
 set -euo pipefail
@@ -17,6 +17,17 @@ run_suite() {
 
 export QT_QPA_PLATFORM=offscreen
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+# The Windows program, 32- and 64-bit: the core suite under Wine, then each window under Wine
+# and Xvfb against the pictures the Linux build draws (build/tests/reference_picture).
+scripts/build-windows.sh --with-tests
+export WINEPREFIX=$PWD/build-wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+for arch in i686 x86_64; do
+  ctest --test-dir "build-windows-$arch" --output-on-failure
+done
+scripts/windows-window-test.sh build/tests/reference_picture \
+  build-windows-i686/app/win32/plane-intersection.exe \
+  build-windows-x86_64/app/win32/plane-intersection.exe
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

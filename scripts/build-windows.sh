@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Windows program for 32-bit (i686) and 64-bit (x86_64) Windows with mingw-w64 and
+# packs each as dist/plane-intersection-<version>-windows-<arch>.zip holding
+# plane-intersection.exe. Fails if an .exe imports any DLL that is not Windows' own.
+# Usage: scripts/build-windows.sh [--with-tests]
+#   --with-tests  also builds the core test suite for both (build-windows-<arch>/tests)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tests=OFF
+[[ ${1:-} == --with-tests ]] && tests=ON
+
+scripts/install-deps.sh windows
+
+version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[[ -n $version ]] || { echo "No version in CMakeLists.txt" >&2; exit 1; }
+
+# What Windows itself provides; an import of anything else would need a DLL beside the .exe.
+windows_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll oleaut32.dll \
+oleacc.dll msvcrt.dll advapi32.dll shell32.dll"
+
+mkdir -p dist
+for arch in i686 x86_64; do
+  build=build-windows-$arch
+  # -O2: GCC 12 sees false overlaps in the standard library's string code at -O3.
+  cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$arch.cmake" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DPLANE_WERROR=ON \
+    -DPLANE_TESTS=$tests >/dev/null
+  targets=(plane-intersection)
+  [[ $tests == ON ]] && targets+=(core_tests)
+  cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
+
+  exe=$build/app/win32/plane-intersection.exe
+  imports=$("$arch-w64-mingw32-objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
+  for dll in $imports; do
+    [[ " $windows_dlls " == *" $dll "* ]] || {
+      echo "$exe imports $dll, which Windows does not provide." >&2; exit 1; }
+  done
+  echo "$exe ($(stat -c %s "$exe") bytes) imports only Windows' own:" $imports
+
+  zip=dist/plane-intersection-$version-windows-$arch.zip
+  rm -f "$zip"
+  zip -q -j -X "$zip" "$exe"
+  echo "Wrote $zip"
+done

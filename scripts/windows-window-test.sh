@@ -1,0 +1,149 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Windows program's window under Wine and Xvfb, driven with the keyboard and the mouse as a
+# user would: an empty field gives a message box that Enter closes; eighteen numbers, the draw
+# button and several step buttons give a picture equal, pixel for pixel, to the one the program's
+# own drawing makes for the same input and presses on Linux; a Slovenian locale refuses "1.5"
+# and accepts "1,5"; closing the window ends the program with exit code 0.
+# Usage: scripts/windows-window-test.sh REFERENCE-TOOL EXE...
+#   REFERENCE-TOOL: the Linux build's tests/reference_picture
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[[ $# -ge 2 ]] || { echo "usage: $0 REFERENCE-TOOL EXE..." >&2; exit 2; }
+reference_tool=$1; shift
+
+work=$(mktemp -d)
+export WINEPREFIX=${WINEPREFIX:-$PWD/build-wine/prefix}
+export WINEDEBUG=-all
+# No offer to download Mono or Gecko: the program needs neither.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb=
+program=
+cleanup() {
+  [[ -z $program ]] || kill "$program" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || fail "Xvfb did not start"
+export DISPLAY=:$(cat "$work/display")
+
+mkdir -p "$WINEPREFIX"
+timeout 300 wineboot -i >/dev/null 2>&1 || fail "Wine could not set up $WINEPREFIX"
+timeout 60 wineserver -w || true
+
+# The scene: two planes whose patches lie apart, the whole line across the picture.
+scene=(-5 -2 -1   -1 0 0   0 2 -2
+        1 -1 -2    3 0 2   0 0 -4)
+# Button centres in the client area, at 96 pixels per inch.
+declare -A centre=(
+  [1]="688 240" [2]="608 440" [3]="696 440" [4]="608 464" [5]="696 464" [6]="712 272"
+  [7]="712 296" [8]="672 352" [9]="704 352" [10]="672 376" [11]="704 376" [12]="608 488"
+  [13]="696 488")
+
+left=0 top=0
+# Starts the program under the given locale and waits for its window.
+start() {
+  local started
+  started=$(date +%s.%N)
+  LC_ALL=$1 wine "$exe" >"$work/wine.log" 2>&1 &
+  program=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1) ||
+    fail "no window appeared"
+  visible=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  [[ $WIDTH -eq 803 && $HEIGHT -eq 513 ]] || fail "client area ${WIDTH}x${HEIGHT}, not 803x513"
+  left=$X top=$Y
+  sleep 0.5
+}
+click() {
+  read -r x y <<<"${centre[$1]}"
+  xdotool mousemove $((left + x)) $((top + y)) click 1
+  sleep 0.3
+}
+keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
+type_text() { xdotool type --delay 25 -- "$1"; }
+# Types the scene from the focused field on, Tab after each number: the focus ends on Button1.
+type_scene() {
+  local first=$1
+  type_text "$first"; keys Tab
+  for value in "${scene[@]:1}"; do type_text "$value"; keys Tab; done
+}
+message_box_shows() {
+  timeout 10 xdotool search --sync --onlyvisible --name '^Presek ravnin$' >/dev/null 2>&1
+}
+message_box_closes() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name '^Presek ravnin$' >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}
+# The drawing area on screen must equal the reference drawn for these texts and presses.
+compare_picture() {
+  local name=$1; shift
+  "$reference_tool" "$work/$name-reference.ppm" "$@" 2>/dev/null
+  sleep 0.5
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" -crop "585x513+$left+$top" +repage "$work/$name-screen.png"
+  local differing
+  differing=$(compare -metric AE "$work/$name-screen.png" "$work/$name-reference.ppm" \
+    "$work/$name-difference.png" 2>&1 || true)
+  if [[ $differing != 0 ]]; then
+    mkdir -p build-wine/failed
+    cp "$work/$name"-* build-wine/failed/
+    fail "$name: $differing pixels differ from the reference (see build-wine/failed/)"
+  fi
+}
+close_window() {
+  keys alt+F4
+  local status=0
+  timeout 20 tail --pid="$program" -f /dev/null || fail "the program did not end when closed"
+  wait "$program" || status=$?
+  program=
+  [[ $status -eq 0 ]] || fail "exit code $status after closing"
+}
+
+for exe in "$@"; do
+  echo "== $exe"
+
+  start C.UTF-8
+  echo "window visible after ${visible} s"
+  # The draw button with every field empty: a message box, closed with Enter.
+  click 1
+  message_box_shows || fail "no message box for the empty fields"
+  keys Return
+  message_box_closes || fail "Enter did not close the message box"
+  # The window works on: the numbers, then Enter on the draw button (Tab from the last field
+  # reaches it), Space on a step button, and clicks on others.
+  xdotool mousemove $((left + 684)) $((top + 58)) click 1   # Edit7
+  type_scene "${scene[0]}"
+  keys Return
+  keys Tab space                                          # Button2: alfa +10
+  for button in 4 8 7 7 13 11; do click "$button"; done
+  compare_picture steps "${scene[@]}" 1 2 4 8 7 7 13 11
+  close_window
+  echo "picture equal to the reference after eight presses; exit code 0"
+
+  # Slovenian settings: the focus starts in the first field; "1.5" is refused, "1,5" drawn.
+  start sl_SI.UTF-8
+  type_scene 1.5
+  keys Return
+  message_box_shows || fail "\"1.5\" was accepted under Slovenian settings"
+  keys Return
+  message_box_closes || fail "Enter did not close the message box"
+  keys $(printf 'shift+Tab %.0s' $(seq 18))               # back to Edit7, its text selected
+  type_text "1,5"
+  keys $(printf 'Tab %.0s' $(seq 18))                     # on to Button1
+  keys Return
+  compare_picture slovenian 1.5 "${scene[@]:1}" 1
+  close_window
+  echo "Slovenian settings: \"1.5\" refused, \"1,5\" drawn as 1.5; exit code 0"
+done
+echo "Window tests passed."

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Draws what the window shows after a sequence of button presses, without a window, and writes
+// the drawing area as a PPM picture: the reference that a window test compares the screen with.
+//
+// Usage: reference_picture OUTPUT.ppm X1 Y1 Z1 ... (eighteen texts) [BUTTON ...]
+//   BUTTON is a button's number, 1 to 13, pressed in the order given; texts use ".".
+// A press whose cycle fails is reported on standard error and the run goes on, as the window
+// does after its message box.
+
+#include <cstdio>
+#include <exception>
+#include <fstream>
+#include <string>
+
+#include "app/redraw.h"
+#include "app/step_operations.h"
+#include "render/drawing_area.h"
+#include "tests/fake_fields.h"
+
+namespace {
+
+void Press(int button) {
+  static constexpr ViewStep kSteps[] = {
+      ViewStep::AlfaUp,   ViewStep::AlfaDown,   ViewStep::BetaUp,     ViewStep::BetaDown,
+      ViewStep::ZoomUp,   ViewStep::ZoomDown,   ViewStep::ShiftXUp,   ViewStep::ShiftXDown,
+      ViewStep::ShiftYUp, ViewStep::ShiftYDown, ViewStep::DistanceUp, ViewStep::DistanceDown};
+  if (button == 1) {
+    Redraw();
+  } else {
+    StepView(kSteps[button - 2]);
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2 + kCoordinateFieldCount) {
+    std::fprintf(stderr, "usage: %s OUTPUT.ppm EIGHTEEN-TEXTS [BUTTON ...]\n", argv[0]);
+    return 2;
+  }
+  FakeFields fields;
+  for (int i = 0; i < kCoordinateFieldCount; ++i) {
+    fields.texts[static_cast<std::size_t>(i)] = argv[2 + i];
+  }
+  BindCoordinateFields(&fields);
+  for (int i = 2 + kCoordinateFieldCount; i < argc; ++i) {
+    const int button = std::stoi(argv[i]);
+    if (button < 1 || button > 13) {
+      std::fprintf(stderr, "no button %s\n", argv[i]);
+      return 2;
+    }
+    try {
+      Press(button);
+    } catch (const std::exception& error) {
+      std::fprintf(stderr, "button %d: %s\n", button, error.what());
+    }
+  }
+
+  const TBitmap* picture = HeadlessImage1().Picture();
+  if (picture == nullptr) {
+    std::fprintf(stderr, "nothing was drawn\n");
+    return 1;
+  }
+  std::ofstream out(argv[1], std::ios::binary);
+  out << "P6\n" << picture->Width() << ' ' << picture->Height() << "\n255\n";
+  for (int y = 0; y < picture->Height(); ++y) {
+    for (int x = 0; x < picture->Width(); ++x) {
+      const TColor c = picture->Pixel(x, y);  // 0x00BBGGRR
+      out.put(static_cast<char>(c & 0xFF));
+      out.put(static_cast<char>((c >> 8) & 0xFF));
+      out.put(static_cast<char>((c >> 16) & 0xFF));
+    }
+  }
+  return out ? 0 : 1;
+}
