@@ -17,10 +17,11 @@ test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth x11-utils xdotool time imagemagick desktop-file-utils
 )
-# The cross compilers, and Wine to run the Windows builds' tests (wine32 for the 32-bit one).
+# The cross compilers, and Wine to run the Windows builds' tests (wine32 for the 32-bit one;
+# fonts-wine for the fonts Windows has: the caption buttons' symbols, "MS Sans Serif").
 windows_packages=(
   g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix zip
-  wine wine64 wine32:i386
+  wine wine64 wine32:i386 fonts-wine
 )
 test_packages+=("${windows_packages[@]}")
 package_packages=(

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Windows program, starts the 32-bit one under Wine and Xvfb, types a scene into the
+# eighteen fields, presses "Izriši presek ravnin" and saves the window, with the frame and
+# title bar that Wine draws as Windows does, as docs/screenshot-windows.png.
+# Usage: scripts/screenshot-windows.sh [output.png]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+out=${1:-docs/screenshot-windows.png}
+
+scripts/build-windows.sh
+scripts/install-deps.sh test
+exe=build-windows-i686/app/win32/plane-intersection.exe
+
+work=$(mktemp -d)
+# A prefix of its own: here Wine draws the window's frame itself, which the tests do not want.
+export WINEPREFIX=$PWD/build-wine/screenshot-prefix
+export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+xvfb=
+program=
+cleanup() {
+  [[ -z $program ]] || kill "$program" 2>/dev/null || true
+  wineserver -k 2>/dev/null || true
+  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
+[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(cat "$work/display")
+
+mkdir -p "$WINEPREFIX"
+timeout 300 wineboot -i >/dev/null 2>&1
+# Windows' own fonts, as Wine's package ships them: "MS Sans Serif", and Marlett for the
+# title bar's buttons. This Wine does not look for them where Debian puts them.
+cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+timeout 60 wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
+timeout 60 wineserver -w || true
+
+wine "$exe" >/dev/null 2>&1 &
+program=$!
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
+sleep 1
+# The focus starts in the first field; Tab walks the fields and then reaches the draw button.
+for value in -5 -2 -1  -1 0 0  0 2 -2  1 -1 -2  3 0 2  0 0 -4; do
+  xdotool type --delay 25 -- "$value"
+  xdotool key Tab
+done
+xdotool key Return
+xdotool mousemove 1200 1000
+sleep 1
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+mkdir -p "$(dirname "$out")"
+import -window root "$work/screen.png"
+convert "$work/screen.png" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -strip "$out"
+echo "Saved $out (${WIDTH}x${HEIGHT})"
