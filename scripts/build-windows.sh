@@ -18,7 +18,7 @@ version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMak
 
 # What Windows itself provides; an import of anything else would need a DLL beside the .exe.
 windows_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll oleaut32.dll \
-oleacc.dll msvcrt.dll advapi32.dll shell32.dll"
+oleacc.dll uxtheme.dll msvcrt.dll advapi32.dll shell32.dll"
 
 mkdir -p dist
 for arch in i686 x86_64; do

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/win32/controls.h"
 
+#include <uxtheme.h>
+#include <vsstyle.h>
+
 #include <algorithm>
 #include <exception>
 
@@ -18,6 +21,51 @@ std::string TEdit::GetText() const {
 void TEdit::ShowStart() const {
   SendMessageW(Handle(), EM_SETSEL, 0, 0);
   SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+}
+
+bool TEdit::TextFits() const {
+  const int length = GetWindowTextLengthW(Handle());
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(Handle(), text.data(), length + 1);
+  const HDC dc = GetDC(Handle());
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+  SIZE extent{};
+  GetTextExtentPoint32W(dc, text.c_str(), length, &extent);
+  SelectObject(dc, old);
+  ReleaseDC(Handle(), dc);
+  RECT format;  // the part of the field that shows text, without its margins
+  SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  return extent.cx <= format.right - format.left;
+}
+
+void TButton::Draw(const DRAWITEMSTRUCT& item) const {
+  const HDC dc = item.hDC;
+  RECT face = item.rcItem;
+  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+  const bool focused = (item.itemState & ODS_FOCUS) != 0;
+  if (const HTHEME theme = IsAppThemed() ? OpenThemeData(Handle(), L"BUTTON") : nullptr) {
+    const int state = pressed ? PBS_PRESSED : focused ? PBS_DEFAULTED : PBS_NORMAL;
+    DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
+    CloseThemeData(theme);
+  } else {
+    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    if (pressed) OffsetRect(&face, 1, 1);
+  }
+  const int length = GetWindowTextLengthW(Handle());
+  std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
+  GetWindowTextW(Handle(), caption.data(), length + 1);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, Layout().colour);  // TColor and COLORREF are both 0x00BBGGRR
+  DrawTextW(dc, caption.c_str(), length, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  SelectObject(dc, old);
+  if (focused && (item.itemState & ODS_NOFOCUSRECT) == 0) {
+    RECT mark = item.rcItem;
+    InflateRect(&mark, -4, -4);
+    DrawFocusRect(dc, &mark);
+  }
 }
 
 void TButton::Click() {

@@ -38,6 +38,8 @@ class TEdit : public TControl {
  public:
   using TControl::TControl;
   std::string GetText() const;
+  // Whether the whole text fits the field's width.
+  bool TextFits() const;
   // Scrolls back to the start of the text, so that its sign and leading digits show.
   void ShowStart() const;
 };
@@ -49,6 +51,10 @@ class TButton : public TControl {
   void SetOnClick(std::function<void(TControl* sender)> handler) { onClick_ = std::move(handler); }
   // Runs the handler inside the dispatch's exception guard.
   void Click();
+  // Whether the button draws itself: a caption in a colour of its own needs that.
+  bool OwnerDrawn() const { return !IsSystemColour(Layout().colour); }
+  // Draws the button as the system does, with its caption in its own colour.
+  void Draw(const DRAWITEMSTRUCT& item) const;
 
  private:
   std::function<void(TControl* sender)> onClick_;

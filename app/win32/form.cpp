@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/win32/form.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <cstring>
 #include <exception>
@@ -89,6 +91,7 @@ TForm::TForm() {
                             nullptr, nullptr, Application->Instance(), this);
   if (handle_ == nullptr) throw std::runtime_error("Okna ni bilo mogoče ustvariti.");
   CreateControls();
+  CreateTooltips();
   ApplyDpi(DpiOf(handle_));
   SetAccessibleNames();
 }
@@ -121,7 +124,7 @@ void TForm::CreateControls() {
     switch (c->kind) {
       case TComponentKind::Button:
         windowClass = L"BUTTON";
-        style |= BS_PUSHBUTTON;
+        style |= static_cast<DWORD>(IsSystemColour(c->colour) ? BS_PUSHBUTTON : BS_OWNERDRAW);
         break;
       case TComponentKind::Edit:
         windowClass = L"EDIT";
@@ -155,6 +158,23 @@ void TForm::CreateControls() {
         controls_.push_back(std::make_unique<TImage>(*c, child));
         break;
     }
+  }
+}
+
+void TForm::CreateTooltips() {
+  tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                              handle_, nullptr, Application->Instance(), nullptr);
+  if (tooltips_ == nullptr) return;  // the fields work without
+  for (const auto& control : controls_) {
+    if (dynamic_cast<TEdit*>(control.get()) == nullptr) continue;
+    TTTOOLINFOW tool{};
+    tool.cbSize = sizeof(tool);
+    tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    tool.hwnd = handle_;
+    tool.uId = reinterpret_cast<UINT_PTR>(control->Handle());
+    tool.lpszText = LPSTR_TEXTCALLBACKW;  // asked for when shown: the text changes
+    SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
 }
 
@@ -273,6 +293,26 @@ LRESULT TForm::HandleMessage(HWND window, UINT message, WPARAM wParam,
                    edit && HIWORD(wParam) == EN_KILLFOCUS) {
           edit->ShowStart();
         }
+        return 0;
+      }
+      case WM_DRAWITEM: {
+        const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        if (auto* button = dynamic_cast<TButton*>(ControlOf(item.hwndItem))) {
+          button->Draw(item);
+          return TRUE;
+        }
+        break;
+      }
+      case WM_NOTIFY: {
+        // A field whose text does not fit shows the whole text in its tooltip; one that fits
+        // shows none.
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        if (header->code != TTN_GETDISPINFOW) break;
+        auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);
+        auto* edit = dynamic_cast<TEdit*>(ControlOf(reinterpret_cast<HWND>(header->idFrom)));
+        if (edit == nullptr) break;
+        tooltipText_ = edit->TextFits() ? std::wstring() : Widen(edit->GetText());
+        info->lpszText = tooltipText_.data();
         return 0;
       }
       case WM_CTLCOLORSTATIC: {

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "app/win32/controls.h"
@@ -48,6 +49,7 @@ class TForm {
   void ApplyDpi(UINT dpi);
   HFONT FontOfHeight(int height);
   void SetAccessibleNames();
+  void CreateTooltips();
 
   HWND handle_ = nullptr;
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
@@ -55,6 +57,8 @@ class TForm {
   std::vector<std::pair<int, HFONT>> fonts_;  // by designed height, at dpi_
   TControl* activeControl_ = nullptr;
   HWND lastFocus_ = nullptr;  // given back when the window is activated again
+  HWND tooltips_ = nullptr;
+  std::wstring tooltipText_;  // the text the tooltip shows now
   bool main_ = true;
 };
 
