@@ -4,7 +4,8 @@
 # user would: an empty field gives a message box that Enter closes; eighteen numbers, the draw
 # button and several step buttons give a picture equal, pixel for pixel, to the one the program's
 # own drawing makes for the same input and presses on Linux; a Slovenian locale refuses "1.5"
-# and accepts "1,5"; closing the window ends the program with exit code 0.
+# and accepts "1,5"; at 200 % the layout doubles and the picture is the same one, each pixel
+# shown as 2 × 2; closing the window ends the program with exit code 0.
 # Usage: scripts/windows-window-test.sh REFERENCE-TOOL EXE...
 #   REFERENCE-TOOL: the Linux build's tests/reference_picture
 set -euo pipefail
@@ -28,7 +29,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
@@ -47,7 +48,15 @@ declare -A centre=(
   [7]="712 296" [8]="672 352" [9]="704 352" [10]="672 376" [11]="704 376" [12]="608 488"
   [13]="696 488")
 
-left=0 top=0
+# Sets the screen's resolution in pixels per inch (96 is 100 %); Wine reads it at its start.
+set_dpi() {
+  timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+    >/dev/null 2>&1 || fail "could not set the resolution"
+  wineserver -k 2>/dev/null || true
+  timeout 60 wineserver -w || true
+}
+
+left=0 top=0 scale=1
 # Starts the program under the given locale and waits for its window.
 start() {
   local started
@@ -58,7 +67,8 @@ start() {
     fail "no window appeared"
   visible=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  [[ $WIDTH -eq 803 && $HEIGHT -eq 513 ]] || fail "client area ${WIDTH}x${HEIGHT}, not 803x513"
+  [[ $WIDTH -eq $((803 * scale)) && $HEIGHT -eq $((513 * scale)) ]] ||
+    fail "client area ${WIDTH}x${HEIGHT}, not $((803 * scale))x$((513 * scale))"
   left=$X top=$Y
   sleep 0.5
 }
@@ -89,9 +99,12 @@ message_box_closes() {
 compare_picture() {
   local name=$1; shift
   "$reference_tool" "$work/$name-reference.ppm" "$@" 2>/dev/null
+  [[ $scale -eq 1 ]] ||
+    convert "$work/$name-reference.ppm" -scale "$((scale * 100))%" "$work/$name-reference.ppm"
   sleep 0.5
   import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "585x513+$left+$top" +repage "$work/$name-screen.png"
+  convert "$work/screen.png" -crop "$((585 * scale))x$((513 * scale))+$left+$top" +repage \
+    "$work/$name-screen.png"
   local differing
   differing=$(compare -metric AE "$work/$name-screen.png" "$work/$name-reference.ppm" \
     "$work/$name-difference.png" 2>&1 || true)
@@ -110,6 +123,7 @@ close_window() {
   [[ $status -eq 0 ]] || fail "exit code $status after closing"
 }
 
+set_dpi 96  # whatever an earlier run left
 for exe in "$@"; do
   echo "== $exe"
 
@@ -145,5 +159,17 @@ for exe in "$@"; do
   compare_picture slovenian 1.5 "${scene[@]:1}" 1
   close_window
   echo "Slovenian settings: \"1.5\" refused, \"1,5\" drawn as 1.5; exit code 0"
+
+  # 200 %: typed from the first field on, the draw button pressed with Enter.
+  set_dpi 192
+  scale=2
+  start C.UTF-8
+  type_scene "${scene[0]}"
+  keys Return
+  compare_picture doubled "${scene[@]}" 1
+  close_window
+  set_dpi 96
+  scale=1
+  echo "200 %: layout doubled, every pixel of the picture shown as 2 x 2"
 done
 echo "Window tests passed."
