@@ -22,6 +22,7 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # and Xvfb against the pictures the Linux build draws (build/tests/reference_picture).
 scripts/build-windows.sh --with-tests
 export WINEPREFIX=$PWD/build-wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+mkdir -p "$WINEPREFIX"
 for arch in i686 x86_64; do
   ctest --test-dir "build-windows-$arch" --output-on-failure
 done
