@@ -160,12 +160,12 @@ for exe in "$@"; do
   close_window
   echo "Slovenian settings: \"1.5\" refused, \"1,5\" drawn as 1.5; exit code 0"
 
-  # 200 %: typed from the first field on, the draw button pressed with Enter.
+  # 200 %: typed from the first field on, the draw button pressed with the keypad's Enter.
   set_dpi 192
   scale=2
   start C.UTF-8
   type_scene "${scene[0]}"
-  keys Return
+  keys KP_Enter
   compare_picture doubled "${scene[@]}" 1
   close_window
   set_dpi 96
