@@ -32,12 +32,13 @@ for arch in i686 x86_64; do
   cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
 
   exe=$build/app/win32/plane-intersection.exe
-  imports=$("$arch-w64-mingw32-objdump" -p "$exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z')
-  for dll in $imports; do
+  mapfile -t imports < <("$arch-w64-mingw32-objdump" -p "$exe" |
+    sed -n 's/^\s*DLL Name: //p' | tr '[:upper:]' '[:lower:]')
+  for dll in "${imports[@]}"; do
     [[ " $windows_dlls " == *" $dll "* ]] || {
       echo "$exe imports $dll, which Windows does not provide." >&2; exit 1; }
   done
-  echo "$exe ($(stat -c %s "$exe") bytes) imports only Windows' own:" $imports
+  echo "$exe ($(stat -c %s "$exe") bytes) imports only Windows' own: ${imports[*]}"
 
   zip=dist/plane-intersection-$version-windows-$arch.zip
   rm -f "$zip"

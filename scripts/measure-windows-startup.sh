@@ -11,14 +11,14 @@ runs=${1:-9}
 scripts/build-windows.sh >/dev/null
 scripts/install-deps.sh test
 
+source scripts/lib/wine.sh
+
 work=$(mktemp -d)
-export WINEPREFIX=${WINEPREFIX:-$PWD/build-wine/prefix}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb=
 program=
 cleanup() {
   [[ -z $program ]] || kill "$program" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
+  stop_wine
   [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -28,8 +28,7 @@ Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/n
 xvfb=$!
 for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display")
-mkdir -p "$WINEPREFIX"
-timeout 300 wineboot -i >/dev/null 2>&1
+start_wine
 
 # Seconds from the start to the window on screen, polled every 10 ms.
 time_to_window() {

@@ -12,15 +12,14 @@ scripts/build-windows.sh
 scripts/install-deps.sh test
 exe=build-windows-i686/app/win32/plane-intersection.exe
 
+source scripts/lib/wine.sh
+
 work=$(mktemp -d)
-# A prefix of its own: here Wine draws the window's frame itself, which the tests do not want.
-export WINEPREFIX=$PWD/build-wine/screenshot-prefix
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb=
 program=
 cleanup() {
   [[ -z $program ]] || kill "$program" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
+  stop_wine
   [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -32,8 +31,9 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(cat "$work/display")
 
-mkdir -p "$WINEPREFIX"
-timeout 300 wineboot -i >/dev/null 2>&1
+# A prefix of its own: here Wine draws the window's frame itself, which the tests do not want.
+export WINEPREFIX=$PWD/build-wine/screenshot-prefix
+start_wine
 # Windows' own fonts, as Wine's package ships them: "MS Sans Serif", and Marlett for the
 # title bar's buttons. This Wine does not look for them where Debian puts them.
 cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"

@@ -21,8 +21,8 @@ run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # The Windows program, 32- and 64-bit: the core suite under Wine, then each window under Wine
 # and Xvfb against the pictures the Linux build draws (build/tests/reference_picture).
 scripts/build-windows.sh --with-tests
-export WINEPREFIX=$PWD/build-wine/prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-mkdir -p "$WINEPREFIX"
+source scripts/lib/wine.sh
+start_wine
 for arch in i686 x86_64; do
   ctest --test-dir "build-windows-$arch" --output-on-failure
 done

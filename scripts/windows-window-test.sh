@@ -13,16 +13,14 @@ cd "$(dirname "$0")/.."
 [[ $# -ge 2 ]] || { echo "usage: $0 REFERENCE-TOOL EXE..." >&2; exit 2; }
 reference_tool=$1; shift
 
+source scripts/lib/wine.sh
+
 work=$(mktemp -d)
-export WINEPREFIX=${WINEPREFIX:-$PWD/build-wine/prefix}
-export WINEDEBUG=-all
-# No offer to download Mono or Gecko: the program needs neither.
-export WINEDLLOVERRIDES="mscoree,mshtml="
 xvfb=
 program=
 cleanup() {
   [[ -z $program ]] || kill "$program" 2>/dev/null || true
-  wineserver -k 2>/dev/null || true
+  stop_wine
   [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$work"
 }
@@ -35,9 +33,7 @@ for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
 [[ -s $work/display ]] || fail "Xvfb did not start"
 export DISPLAY=:$(cat "$work/display")
 
-mkdir -p "$WINEPREFIX"
-timeout 300 wineboot -i >/dev/null 2>&1 || fail "Wine could not set up $WINEPREFIX"
-timeout 60 wineserver -w || true
+start_wine || fail "no Wine"
 
 # The scene: two planes whose patches lie apart, the whole line across the picture.
 scene=(-5 -2 -1   -1 0 0   0 2 -2
@@ -152,9 +148,9 @@ for exe in "$@"; do
   message_box_shows || fail "\"1.5\" was accepted under Slovenian settings"
   keys Return
   message_box_closes || fail "Enter did not close the message box"
-  keys $(printf 'shift+Tab %.0s' $(seq 18))               # back to Edit7, its text selected
+  keys --repeat 18 shift+Tab                              # back to Edit7, its text selected
   type_text "1,5"
-  keys $(printf 'Tab %.0s' $(seq 18))                     # on to Button1
+  keys --repeat 18 Tab                                    # on to Button1
   keys Return
   compare_picture slovenian 1.5 "${scene[@]:1}" 1
   close_window
