@@ -11,10 +11,11 @@ build_packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev libgl-dev libfontconfig-dev
   fonts-liberation2 fontconfig
+  x11-utils
 )
 test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth x11-utils xdotool time imagemagick desktop-file-utils
+  xvfb xauth xdotool time imagemagick desktop-file-utils
 )
 package_packages=(
   dpkg-dev file debootstrap desktop-file-utils imagemagick
@@ -48,6 +49,7 @@ if [[ $(id -u) -ne 0 ]]; then
   as_root=(sudo)
 fi
 # sudo resets the environment, so the variable goes in through env.
-apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+# Another apt may be running (an unattended upgrade): wait for it rather than fail.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
