@@ -92,9 +92,10 @@ start_xvfb 1280x1024x24
 bind_into_root /tmp/.X11-unix /tmp/.X11-unix
 start_log=$work/start.log
 start_command() {
+  # shellcheck disable=SC2016  # $1 is the inner shell's
   in_root DISPLAY="$DISPLAY" bash -c 'cd "$1" && exec scripts/start.sh' _ "$clone" \
     >"$start_log" 2>&1 &
-  local started=$! deadline=$((SECONDS + start_timeout)) window= status
+  local started=$! deadline=$((SECONDS + start_timeout)) window='' status
   while [[ -z $window ]]; do
     if ! kill -0 "$started" 2>/dev/null; then
       wait "$started" && status=0 || status=$?
@@ -129,6 +130,7 @@ leave_root_processes
 stop_xvfb
 
 # --- The test command ---------------------------------------------------------------------
+# shellcheck disable=SC2016  # $1 is the inner shell's
 timed "README test command (scripts/test.sh)" \
   in_root bash -c 'cd "$1" && exec scripts/test.sh' _ "$clone"
 

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A minimal Debian 12 root for tests that must start from nothing: made once with debootstrap
 # from this machine's own apt sources, copied for each run, with the mounts a program needs
 # and a cleanup that leaves nothing mounted or running. Source this file; needs root.

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Starts an Xvfb on a display number it picks itself, so that it never types into another
 # server that happens to hold a number we chose. Source this file, then:
 #   start_xvfb [WxHxD]     exports DISPLAY, sets XVFB_PID; fails after 10 s without a server
