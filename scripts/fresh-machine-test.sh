@@ -75,8 +75,10 @@ timed "fresh copy of the base" copy_base
 enter_root "$root"
 mkdir -p "$cache/apt-archives/partial"
 bind_into_root "$cache/apt-archives" /var/cache/apt/archives   # downloads only, kept between runs
-bind_into_root "$repo" /mnt/origin
-mount -o remount,bind,ro "$ROOT/mnt/origin"
+# The checkout's HEAD as a bundle: a clone needs no access to this repository's own folders
+# (a worktree's .git points outside it).
+mkdir -p "$ROOT/mnt/origin"
+git bundle create -q "$ROOT/mnt/origin/plane-intersection.bundle" HEAD
 
 install_git() {
   in_root apt-get update -qq &&
@@ -84,7 +86,7 @@ install_git() {
       git >/dev/null
 }
 timed "apt-get install git" install_git
-timed "git clone" in_root git clone -q /mnt/origin "$clone"
+timed "git clone" in_root git clone -q /mnt/origin/plane-intersection.bundle "$clone"
 
 # --- The start command --------------------------------------------------------------------
 # The root shares the host's X socket folder, so the program inside reaches this Xvfb.
