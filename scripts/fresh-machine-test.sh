@@ -9,22 +9,21 @@
 # it installs itself. Every mount and process made here is removed on every way out; the wall
 # time of each step is printed. Needs root (debootstrap, chroot, mount).
 # Usage: scripts/fresh-machine-test.sh
-#   PLANE_FRESH_CACHE  where the pristine base and downloaded packages are kept
+#   PLANE_ROOT_CACHE   where the pristine base and downloaded packages are kept
 #                      (default /var/cache/plane-intersection)
 #   PLANE_FRESH_WORK   where the root of this run is made (default /var/tmp/plane-fresh-machine)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-repo=$PWD
 
 if [[ $(id -u) -ne 0 ]]; then
   command -v sudo >/dev/null || { echo "Run as root: debootstrap, chroot and mount need it." >&2; exit 1; }
-  exec sudo PLANE_FRESH_CACHE="${PLANE_FRESH_CACHE:-}" PLANE_FRESH_WORK="${PLANE_FRESH_WORK:-}" "$0" "$@"
+  exec sudo PLANE_ROOT_CACHE="${PLANE_ROOT_CACHE:-}" PLANE_FRESH_WORK="${PLANE_FRESH_WORK:-}" "$0" "$@"
 fi
 
 source scripts/lib/debian-root.sh
 source scripts/lib/xvfb.sh
 
-cache=${PLANE_FRESH_CACHE:-/var/cache/plane-intersection}
+cache=$ROOT_CACHE
 work=${PLANE_FRESH_WORK:-/var/tmp/plane-fresh-machine}
 clone="/root/Presek ravnin"   # a space in the path, as a user's folder may have
 start_timeout=1800             # seconds for the start command to build and show its window

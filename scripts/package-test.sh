@@ -2,8 +2,9 @@
 # Builds the Debian package (Release, into build-pkg/) and tries it on a clean Debian 12:
 # installs it with apt into a fresh bookworm chroot, starts the installed program under Xvfb
 # and checks that it is still running after three seconds. Needs root (debootstrap, chroot).
-# The pristine chroot is kept in build-pkg/bookworm-base and copied for every run; delete
-# that folder to make a new one. The last screen is saved as build-pkg/installed-start.png.
+# The pristine chroot is kept in /var/cache/plane-intersection/bookworm-minbase ($PLANE_ROOT_CACHE
+# instead, if set), shared with scripts/fresh-machine-test.sh, and copied for every run;
+# delete that folder to make a new one. The last screen is saved as build-pkg/installed-start.png.
 # Usage: scripts/package-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -38,7 +39,7 @@ echo "Desktop entry valid."
 
 # --- A clean bookworm -----------------------------------------------------------------------
 source scripts/lib/debian-root.sh
-base=$build/bookworm-base
+base=$ROOT_CACHE/bookworm-minbase
 make_base_root "$base"
 
 root=$build/bookworm-test
@@ -52,8 +53,8 @@ cp -a "$base" "$root"
 enter_root "$root"
 cp "$deb" "$root/tmp/"
 # Downloads are kept between runs.
-mkdir -p "$build/apt-archives/partial"
-bind_into_root "$build/apt-archives" /var/cache/apt/archives
+mkdir -p "$ROOT_CACHE/apt-archives/partial"
+bind_into_root "$ROOT_CACHE/apt-archives" /var/cache/apt/archives
 # --- Install, and start ---------------------------------------------------------------------
 in_root apt-get update -qq
 # shellcheck disable=SC2016  # the format is dpkg-query's, not the shell's

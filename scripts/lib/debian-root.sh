@@ -3,11 +3,15 @@
 # from this machine's own apt sources, copied for each run, with the mounts a program needs
 # and a cleanup that leaves nothing mounted or running. Source this file; needs root.
 #   make_base_root DIR       debootstrap --variant=minbase bookworm into DIR unless it is there
+#   ROOT_CACHE               where the pristine base and downloaded packages are kept between
+#                            runs: $PLANE_ROOT_CACHE, else /var/cache/plane-intersection
 #   enter_root ROOT          mounts /proc, /sys, /dev, /dev/pts and a /dev/shm into ROOT
 #   bind_into_root SRC DEST  bind-mounts SRC at ROOT/DEST (after enter_root)
 #   in_root CMD...           runs CMD in ROOT with a clean environment (pass VAR=value first)
 #   leave_root               ends every process inside ROOT and unmounts everything under it
 #   mounted_under DIR        whether anything is mounted at or under DIR
+
+ROOT_CACHE=${PLANE_ROOT_CACHE:-/var/cache/plane-intersection}
 
 debian_archive_url() {  # the first archive URL of this machine's apt sources ending in /$1
   grep -hvE '^\s*#' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
