@@ -1,8 +1,12 @@
 #include "app/main_window.h"
 
 #include "app/redraw.h"
+#include "app/scene_description.h"
 #include "app/step_operations.h"
+#include "geometry/number_text.h"
+#include "geometry/scene.h"
 #include "render/drawing_area.h"
+#include "view/projection.h"
 
 TForm1* Form1 = nullptr;
 
@@ -36,6 +40,8 @@ constexpr int kClientHeight = 513;
 
 TForm1::TForm1() : TForm(Text("Form1"), 193, 181, kClientWidth, kClientHeight) {
   Image1 = new TImage(this, "Image1", kDrawingAreaWidth, kDrawingAreaHeight);
+  Image1->setAccessibleName(Text("Slika ravnin in njune presečne premice"));
+  Image1->setAccessibleDescription(QString::fromStdString(DescribeBlankPicture()));
 
   Button1 = new TButton(this, "Button1", 616, 224, 145, 33, Text("Izriši presek ravnin"));
   Button1->setFont(FontOfHeight(13));
@@ -142,8 +148,23 @@ TForm1::TForm1() : TForm(Text("Form1"), 193, 181, kClientWidth, kClientHeight) {
       {Button13, &TForm1::Button13Click},
   };
   for (const auto& [button, handler] : clicks) {
-    button->SetOnClick([this, handler = handler](QObject* sender) { (this->*handler)(sender); });
+    button->SetOnClick([this, handler = handler](QObject* sender) {
+      const unsigned long changesBefore = Image1->Changes();
+      try {
+        (this->*handler)(sender);
+      } catch (...) {
+        // A cycle that failed before drawing left the picture, and its description, as they were.
+        if (Image1->Changes() != changesBefore) {
+          Image1->setAccessibleDescription(QString::fromStdString(DescribeUnfinishedPicture()));
+        }
+        throw;
+      }
+      DescribePictureInWords();
+    });
   }
+
+  // Typing goes straight into the first coordinate; the tab order stays as above.
+  Edit7->setFocus();
 
   // The cycle reads these fields and draws on this drawing area.
   boundFields = new FormCoordinateFields(*this);
@@ -157,6 +178,14 @@ TForm1::~TForm1() {
   BindCoordinateFields(nullptr);
   delete boundFields;
   boundFields = nullptr;
+}
+
+void TForm1::DescribePictureInWords() {
+  const TBitmap* picture = Image1->Picture();
+  if (picture == nullptr) return;
+  Image1->setAccessibleDescription(QString::fromStdString(
+      DescribePicture(LastSceneGeometry, SceneTable, AxisTable, picture->Width(),
+                      picture->Height(), DecimalSeparator())));
 }
 
 void TForm1::Button1Click(QObject*) { Redraw(); }
