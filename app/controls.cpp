@@ -127,10 +127,7 @@ bool TEdit::TextFits() const {
   return fontMetrics().horizontalAdvance(text()) <= contents.width() - 2 * kTextInset;
 }
 
-void TEdit::TextChanged() {
-  if (!hasFocus()) setCursorPosition(0);
-  setToolTip(TextFits() ? QString() : text());
-}
+void TEdit::TextChanged() { setToolTip(TextFits() ? QString() : text()); }
 
 void TEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
