@@ -77,7 +77,8 @@ void TForm::showEvent(QShowEvent* event) {
 bool TForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (placing_ && isVisible() &&
-      (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+      (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+       event->type() == QEvent::WindowActivate)) {
     FitOnScreen();
   }
   return handled;
@@ -85,7 +86,10 @@ bool TForm::event(QEvent* event) {
 
 void TForm::FitOnScreen() {
   QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  const bool framed = !frame.isNull();
+  // While the window manager is still framing the window the margins can be anything.
+  const auto plausible = [](int margin) { return margin >= 0 && margin < 100; };
+  const bool framed = !frame.isNull() && plausible(frame.left()) && plausible(frame.top()) &&
+                      plausible(frame.right()) && plausible(frame.bottom());
   if (!framed) frame = kDesignedFrame;
   const QScreen* screen = QGuiApplication::screenAt(QPoint(left_, top_));
   if (screen == nullptr) screen = this->screen();
@@ -94,8 +98,14 @@ void TForm::FitOnScreen() {
       FitWindow({left_, top_, width() + frame.left() + frame.right(),
                  height() + frame.top() + frame.bottom()},
                 {area.x(), area.y(), area.width(), area.height()});
-  if (framed) placing_ = false;
-  if (pos() != QPoint(fitted.left, fitted.top)) move(fitted.left, fitted.top);
+  if (!framed) {
+    if (pos() != QPoint(fitted.left, fitted.top)) move(fitted.left, fitted.top);
+    return;
+  }
+  placing_ = false;
+  // Framed: place the client area, the one position every window manager takes as given.
+  const QPoint client(fitted.left + frame.left(), fitted.top + frame.top());
+  if (geometry().topLeft() != client) windowHandle()->setPosition(client);
 }
 
 TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,
