@@ -105,7 +105,7 @@ void TForm::FitOnScreen() {
   placing_ = false;
   // Framed: place the client area, the one position every window manager takes as given.
   const QPoint client(fitted.left + frame.left(), fitted.top + frame.top());
-  if (geometry().topLeft() != client) windowHandle()->setPosition(client);
+  if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
 TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,

@@ -233,7 +233,8 @@ class MainWindowTest : public QObject {
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     const QFontMetrics titleMetrics(titleFont);
-    QVERIFY2(width >= titleMetrics.horizontalAdvance(title) + 4 * titleMetrics.height(),
+    // Window menu, minimise, maximise, close: each about as wide as a title bar is high.
+    QVERIFY2(width >= titleMetrics.horizontalAdvance(title) + 4 * 2 * titleMetrics.height(),
              qPrintable(QString::number(width)));
     Application->SetExceptionReporter([this](const std::string& m) { reported_.push_back(m); });
     Type(kPerpendicularPlanes);
@@ -338,14 +339,18 @@ class MainWindowTest : public QObject {
   }
 
   // Where the window fits the screen's free area it opens at its designed place; where it
-  // does not (the offscreen screen is 800 pixels wide) it is moved just enough, top-left first.
+  // does not (the offscreen screen is 800 pixels wide, the window with its frame 807) it is
+  // moved just enough, top-left first.
   void opensWithinTheScreensAvailableArea() {
     const QRect area = form_->screen()->availableGeometry();
-    const QSize outer = form_->size() + QSize(8, 27);  // the designed frame, before a manager
-    const QPoint expected(std::max(area.left(), std::min(193, area.right() + 1 - outer.width())),
-                          std::max(area.top(), std::min(181, area.bottom() + 1 - outer.height())));
-    QCOMPARE(form_->pos(), expected);
-    QVERIFY(area.contains(form_->pos()));
+    const QRect frame = form_->frameGeometry();
+    QVERIFY2(frame.width() > area.width(), "the offscreen screen has grown: test another way");
+    QCOMPARE(frame.left(), area.left());
+    if (frame.height() <= area.height()) {
+      QCOMPARE(frame.top(), std::min(181, area.bottom() + 1 - frame.height()));
+    } else {
+      QCOMPARE(frame.top(), area.top());
+    }
   }
 
   // A screen reader finds a frame, and in it a named picture whose description says what

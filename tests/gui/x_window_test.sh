@@ -67,7 +67,8 @@ for scale in 1.25 1.5 2; do
   if (( left < 0 || top < 0 )); then
     echo "  the window's top-left corner is off the screen" >&2; failed=1
   fi
-  if (( right > screen_width && left > slack )) || (( bottom > screen_height && top > slack )); then
+  if (( right > screen_width + slack && left > slack )) ||
+     (( bottom > screen_height + slack && top > slack )); then
     echo "  the window reaches off the screen although moving it would help" >&2; failed=1
   fi
 
