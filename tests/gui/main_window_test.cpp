@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -211,31 +212,39 @@ class MainWindowTest : public QObject {
     QCOMPARE(ViewState.zoom, 10.0);
   }
 
-  // The box speaks Slovene under any locale (this runs under C.UTF-8 too) and is wide enough
-  // for its title beside a title bar's four controls.
+  // The box speaks Slovene under any locale (this runs under C.UTF-8 too), and even with a
+  // short message it is wide enough for its title beside a title bar's controls.
   void realMessageBoxShowsTheErrorAndTheWindowWorksOn() {
     Application->SetExceptionReporter({});
-    QString title, text, okText;
-    int width = 0;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      title = box->windowTitle();
-      text = box->text();
-      okText = box->button(QMessageBox::Ok)->text();
-      width = box->width();
-      box->button(QMessageBox::Ok)->click();
-    });
+    struct Shown {
+      QString title, text, okText;
+      int width = 0;
+    };
+    const auto closeNextBox = [](Shown& shown) {
+      QTimer::singleShot(0, [&shown] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr) return;
+        shown = {box->windowTitle(), box->text(), box->button(QMessageBox::Ok)->text(),
+                 box->width()};
+        box->button(QMessageBox::Ok)->click();
+      });
+    };
+    Shown empty, terse;
+    closeNextBox(empty);
     Click(form_->Button1);
-    QCOMPARE(title, QString::fromUtf8(kProgramName));
-    QCOMPARE(text, QString::fromUtf8("Polje je prazno: vpišite število."));
-    QCOMPARE(okText.remove('&'), QString("V redu"));
+    QCOMPARE(empty.title, QString::fromUtf8(kProgramName));
+    QCOMPARE(empty.text, QString::fromUtf8("Polje je prazno: vpišite število."));
+    QCOMPARE(empty.okText.remove('&'), QString("V redu"));
+
+    closeNextBox(terse);
+    Application->ShowException(std::runtime_error("Ne."));
     QFont titleFont = QApplication::font();
     titleFont.setBold(true);
     const QFontMetrics titleMetrics(titleFont);
     // Window menu, minimise, maximise, close: each about as wide as a title bar is high.
-    QVERIFY2(width >= titleMetrics.horizontalAdvance(title) + 4 * 2 * titleMetrics.height(),
-             qPrintable(QString::number(width)));
+    QVERIFY2(terse.width >= titleMetrics.horizontalAdvance(terse.title) + 4 * 2 * titleMetrics.height(),
+             qPrintable(QString::number(terse.width)));
+
     Application->SetExceptionReporter([this](const std::string& m) { reported_.push_back(m); });
     Type(kPerpendicularPlanes);
     Click(form_->Button1);
