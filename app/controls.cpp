@@ -80,6 +80,8 @@ bool TForm::event(QEvent* event) {
       (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
        event->type() == QEvent::WindowActivate)) {
     FitOnScreen();
+    // Active and still unframed: no manager frames it, and from now on the user places it.
+    if (event->type() == QEvent::WindowActivate) placing_ = false;
   }
   return handled;
 }

@@ -51,8 +51,9 @@ class TForm : public QWidget {
 
   int left_;
   int top_;
-  // Until the window manager has framed the window its frame is only estimated; the first
-  // moves and resizes after showing place it again with the real frame.
+  // Until the window manager has framed the window its frame is only estimated; the moves,
+  // resizes and activation after showing place it again, until the real frame is known or
+  // the window is active.
   bool placing_ = true;
 };
 

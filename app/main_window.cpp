@@ -33,6 +33,16 @@ const FormCoordinateFields* boundFields = nullptr;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// After a complete cycle: what the picture shows, as the drawing area's accessible
+// description, for a screen reader.
+void DescribePictureInWords(TImage& image) {
+  const TBitmap* picture = image.Picture();
+  if (picture == nullptr) return;
+  image.setAccessibleDescription(QString::fromStdString(
+      DescribePicture(LastSceneGeometry, SceneTable, AxisTable, picture->Width(),
+                      picture->Height(), DecimalSeparator())));
+}
+
 constexpr int kClientWidth = 803;
 constexpr int kClientHeight = 513;
 
@@ -153,13 +163,14 @@ TForm1::TForm1() : TForm(Text("Form1"), 193, 181, kClientWidth, kClientHeight) {
       try {
         (this->*handler)(sender);
       } catch (...) {
-        // A cycle that failed before drawing left the picture, and its description, as they were.
+        // Only a cycle that stopped while drawing changed the picture; one that failed before
+        // left picture and description as they were. The error goes on to the message box.
         if (Image1->Changes() != changesBefore) {
           Image1->setAccessibleDescription(QString::fromStdString(DescribeUnfinishedPicture()));
         }
         throw;
       }
-      DescribePictureInWords();
+      DescribePictureInWords(*Image1);
     });
   }
 
@@ -178,14 +189,6 @@ TForm1::~TForm1() {
   BindCoordinateFields(nullptr);
   delete boundFields;
   boundFields = nullptr;
-}
-
-void TForm1::DescribePictureInWords() {
-  const TBitmap* picture = Image1->Picture();
-  if (picture == nullptr) return;
-  Image1->setAccessibleDescription(QString::fromStdString(
-      DescribePicture(LastSceneGeometry, SceneTable, AxisTable, picture->Width(),
-                      picture->Height(), DecimalSeparator())));
 }
 
 void TForm1::Button1Click(QObject*) { Redraw(); }

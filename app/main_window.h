@@ -82,11 +82,6 @@ class TForm1 : public TForm {
   void Button11Click(QObject* Sender);
   void Button12Click(QObject* Sender);
   void Button13Click(QObject* Sender);
-
- private:
-  // After a complete cycle: what the picture shows, as the drawing area's accessible
-  // description, for a screen reader.
-  void DescribePictureInWords();
 };
 
 // The one main window; nullptr until the application creates it.
