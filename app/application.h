@@ -12,6 +12,7 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 
 // The title of message boxes.
 inline constexpr const char* kProgramName = "Presek ravnin";
@@ -23,7 +24,8 @@ class TApplication {
   TApplication();
   ~TApplication();
 
-  // Starts the toolkit and hands the user's regional decimal separator to the conversion.
+  // Starts the toolkit with its own texts in Slovene and hands the user's regional decimal
+  // separator to the conversion.
   void Initialize(int& argc, char** argv);
 
   // Creates and shows a window, which the application owns until it ends.
@@ -53,6 +55,7 @@ class TApplication {
 
  private:
   std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<QTranslator> qtTexts_;  // the toolkit's own texts in Slovene
   std::vector<std::unique_ptr<QWidget>> forms_;
   ExceptionReporter reporter_;
 };

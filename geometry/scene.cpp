@@ -6,6 +6,7 @@
 #include "geometry/errors.h"
 
 TSceneTable SceneTable{};
+SceneGeometry LastSceneGeometry{};
 
 namespace {
 
@@ -121,4 +122,9 @@ void BuildScene(const SceneInput& input) {
   WritePointBack(SceneTable[7], a, p, u2);
   WritePoint(SceneTable[8], b, p, u2);
   WritePointBack(SceneTable[9], b, p, u2);
+
+  LastSceneGeometry = {{n1.x.value(), n1.y.value(), n1.z.value(), plane1.d.value()},
+                       {n2.x.value(), n2.y.value(), n2.z.value(), plane2.d.value()},
+                       {c.x.value(), c.y.value(), c.z.value()},
+                       {e.x.value(), e.y.value(), e.z.value()}};
 }

@@ -10,12 +10,12 @@ set -euo pipefail
 build_packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev libgl-dev libfontconfig-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig qt6-translations-l10n
   x11-utils
 )
 test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth xdotool time imagemagick desktop-file-utils
+  xvfb xauth xdotool time imagemagick desktop-file-utils openbox
 )
 package_packages=(
   dpkg-dev file debootstrap desktop-file-utils imagemagick

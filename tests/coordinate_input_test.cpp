@@ -45,7 +45,7 @@ TEST(ConvertCoordinates, StopsAtTheFirstBadText) {
 }
 
 TEST(ConvertCoordinates, AllEmptyFailsAtTheFirstField) {
-  EXPECT_EQ(ErrorOf(CoordinateTexts{}), "»« ni veljavno število.");
+  EXPECT_EQ(ErrorOf(CoordinateTexts{}), "Polje je prazno: vpišite število.");
 }
 
 TEST(ConvertCoordinates, OverflowingTextEndsTheConversion) {

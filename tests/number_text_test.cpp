@@ -51,12 +51,14 @@ struct Rejected {
   const char* separator;
 };
 
+// Texts for which the message adds nothing to the quote; the worded ones (empty text, the
+// other separator, a typographic minus) are in conversion_message_test.cpp.
 TEST(ParseDecimal, RejectsEverythingElseQuotingTheText) {
   const Rejected cases[] = {
-      {"", "."},         {"   ", "."},     {"\t", "."},     {"abc", "."},
+      {"abc", "."},
       {"inf", "."},      {"-inf", "."},    {"nan", "."},    {"infinity", "."},
-      {"0x10", "."},     {"0x1p3", "."},   {"1.5", ","},    {"1,5", "."},
-      {"1,000", "."},    {"1 000", "."},   {"1.000,5", ","}, {"1.2.3", "."},
+      {"0x10", "."},     {"0x1p3", "."},
+      {"1 000", "."},   {"1.000,5", ","}, {"1.2.3", "."},
       {"1,2,3", ","},    {".", "."},       {",", ","},      {"-", "."},
       {"+-1", "."},      {"1e", "."},      {"1e+", "."},    {"e5", "."},
       {"5x", "."},       {"5 5", "."},     {"1.5e3.2", "."}, {"١", "."},
