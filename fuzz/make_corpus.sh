@@ -100,7 +100,10 @@ seed picture-then-parallel . "$x0small $y0small" $draw $(typing 9 "$x1") $draw $
 seed picture-then-half-table . "$x0small $y0small" $draw $(typing 0 "$x1e308") $draw \
   $(typing 0 "$x0small") $draw
 seed picture-then-zoom-zero . "$x0small $y0small" $draw $(repeat 20 $ZoomDown) $ZoomUp
-seed picture-then-depth-zero . "$x0 $y0" $draw $(repeat 40 $DistanceDown)
+# From straight above, point 0 of x = 0 and y = 0, (0, 0, 200), lies at depth 0 once the eye
+# is 200 units away.
+seed picture-then-depth-zero . "$x0 $y0" $draw $(repeat 6 $BetaDown) $(repeat 10 $DistanceDown) \
+  $DistanceUp $(repeat 40 $DistanceDown)
 seed picture-then-far-patch . "$x0small $y0small" $draw $(typing 9 "$y0far") $draw \
   $(repeat 6 $BetaDown) $BetaUp
 
@@ -131,4 +134,5 @@ printf '.\n 0\n\t0\n0 \n+0\n-1\n0\n-0\n0\n1\n0\n0\n0\n0\n0\n1\n1\n0\n0\n\x0c' |
   seed_raw blanks-and-signs
 printf '.\n\ninf\nnan\n0x10\n1.2.3\n1e\n-\n.\n1 0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n\x0c' |
   seed_raw bad-texts
-printf '.\n%s\n\x0c' "$(repeat 25 č | tr -d ' ')" | seed_raw long-utf8-text
+printf '.\n%s\n%s\n\x0c' "$(repeat 25 č | tr -d ' ')" "$(repeat 17 0 | tr ' ' '\n')" |
+  seed_raw long-utf8-text
