@@ -3,31 +3,19 @@
 #include <algorithm>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 namespace {
 
 // Sets count pixels from first on to colour. Clearing the area is most of a redraw, and a
-// plain loop of 4-byte stores runs at a third of the memory's speed, so the bulk goes out in
-// 16-byte stores where the processor has them.
+// plain loop of 4-byte stores runs at a third of the memory's speed. On x86 the processor's own
+// string fill keeps up with memset, which cannot serve here: a pixel's four bytes differ.
 void FillPixels(TColor* first, std::size_t count, TColor colour) {
-#if defined(__SSE2__)
-  // Single pixels up to a 16-byte boundary, then aligned 64-byte groups, then the rest.
-  while (count > 0 && reinterpret_cast<std::uintptr_t>(first) % 16 != 0) {
-    *first++ = colour;
-    --count;
-  }
-  const __m128i quad = _mm_set1_epi32(static_cast<int>(colour));
-  for (; count >= 16; first += 16, count -= 16) {
-    _mm_store_si128(reinterpret_cast<__m128i*>(first), quad);
-    _mm_store_si128(reinterpret_cast<__m128i*>(first + 4), quad);
-    _mm_store_si128(reinterpret_cast<__m128i*>(first + 8), quad);
-    _mm_store_si128(reinterpret_cast<__m128i*>(first + 12), quad);
-  }
-#endif
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+  static_assert(sizeof(TColor) == 4, "rep stosl stores 4 bytes at a time");
+  asm volatile("rep stosl" : "+D"(first), "+c"(count) : "a"(colour) : "memory");
+#else
   std::fill(first, first + count, colour);
+#endif
 }
 
 }  // namespace
