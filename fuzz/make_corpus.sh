@@ -130,6 +130,9 @@ seed beyond-range . "1e309 0 0  0 1 0  0 0 1  $y0" $draw
 seed denormals . "0 0 0  0 4.9e-324 0  0 0 1e-320  $y0" $draw
 seed long-exponent . "0 0 0  0 1e0000000000000000000000001 0  0 0 1  $y0" $draw
 seed long-digits . "0 0 0  0 0.$(repeat 400 0 | tr -d ' ')1e401 0  0 0 1  $y0" $draw
+# A field holds up to 32,767 characters: digits enough to outweigh any cap on the exponent.
+seed long-digits-1e89000 . "0 0 0  0 0.$(printf '%010999d' 0)1e100000 0  0 0 1  $y0" $draw
+seed long-digits-1e-89000 . "0 0 0  0 1$(printf '%011000d' 0)e-100000 0  0 0 1  $y0" $draw
 printf '.\n 0\n\t0\n0 \n+0\n-1\n0\n-0\n0\n1\n0\n0\n0\n0\n0\n1\n1\n0\n0\n\x0c' |
   seed_raw blanks-and-signs
 printf '.\n\ninf\nnan\n0x10\n1.2.3\n1e\n-\n.\n1 0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n\x0c' |
