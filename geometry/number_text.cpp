@@ -48,9 +48,12 @@ double ParseOrReject(std::string_view text, std::string_view decimalSeparator) {
     bool negativeExponent = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
     if (i == n || !IsDigit(text[i])) Reject(text);
+    // Saturate: once the exponent outweighs every digit the text holds by more than the
+    // limit, only its sign still matters. The cap grows with the digit count, so that a long
+    // run of zeros cannot pull a saturated exponent back into range.
+    const long long cap = static_cast<long long>(digits.size()) + 10 * kOrderLimit;
     while (i < n && IsDigit(text[i])) {
-      // Saturate: beyond the limit only the sign of the exponent still matters.
-      if (exponent < 10 * kOrderLimit) exponent = exponent * 10 + (text[i] - '0');
+      if (exponent < cap) exponent = exponent * 10 + (text[i] - '0');
       ++i;
     }
     if (negativeExponent) exponent = -exponent;

@@ -40,10 +40,18 @@ CheckedPlane PlaneThrough(const PlanePoints& points) {
   return {normal, -Dot(t1, normal)};
 }
 
+std::string PlanePointsReason(const char* whichPlane) {
+  return std::string("Točke ") + whichPlane +
+         " ravnine ležijo na isti premici, sovpadajo ali pa so si preblizu, da bi jih računanje "
+         "še razločilo.";
+}
+
 // Says what is wrong with input whose intersection line has no point in the plane z = 0.
 std::string DegenerateInputReason(const CVec& n1, const CVec& n2, const CVec& direction) {
-  if (IsZero(n1)) return "Točke prve ravnine ležijo na isti premici ali sovpadajo.";
-  if (IsZero(n2)) return "Točke druge ravnine ležijo na isti premici ali sovpadajo.";
+  // A zero normal also comes from points so close together that the products of their
+  // differences underflow: then they neither lie on one line nor coincide.
+  if (IsZero(n1)) return PlanePointsReason("prve");
+  if (IsZero(n2)) return PlanePointsReason("druge");
   if (IsZero(direction)) return "Ravnini sta vzporedni ali enaki, zato se ne sekata v premici.";
   return "Presečna premica je vzporedna z ravnino XY, zato je ni mogoče izrisati.";
 }

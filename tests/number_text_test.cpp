@@ -79,6 +79,26 @@ TEST(ParseDecimal, MagnitudeBeyondTheDoubleRangeOverflows) {
   }
 }
 
+// A field holds up to 32,767 characters, so a pasted number can carry more digits than any
+// exponent limit: the order of magnitude must weigh the digits and the exponent alike.
+TEST(ParseDecimal, RegressionElevenThousandPlacesRaisedByAHugeExponentOverflow) {
+  // 1e89000: the 1 stands eleven thousand places after the point, raised by 1e100000.
+  EXPECT_THROW(ParseDecimal("0." + std::string(10999, '0') + "1e100000", "."), EOverflow);
+}
+
+TEST(ParseDecimal, RegressionElevenThousandDigitsLoweredByAHugeExponentGiveZero) {
+  // 1e-89000: eleven thousand digits before the point, lowered by 1e-100000.
+  EXPECT_EQ(ParseDecimal("1" + std::string(11000, '0') + "e-100000", "."), 0.0);
+}
+
+TEST(ParseDecimal, LongDigitRunsRoundLikeShortOnesAtTheEdgesOfTheRange) {
+  const std::string zeros(30000, '0');
+  EXPECT_EQ(ParseDecimal("0." + zeros + "15e30301", "."), 1.5e300);
+  EXPECT_EQ(ParseDecimal("15" + zeros + "e-30301", "."), 1.5e-300);
+  EXPECT_THROW(ParseDecimal("0." + zeros + "1e30310", "."), EOverflow);
+  EXPECT_EQ(ParseDecimal("1" + zeros + "e-30400", "."), 0.0);
+}
+
 TEST(ParseDecimal, LongTextIsCutInTheMessage) {
   const std::string text = "x" + std::string(200, '9');
   try {
