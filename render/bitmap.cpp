@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdint>
 
-
 namespace {
 
 // Sets count pixels from first on to colour. Clearing the area is most of a redraw, and a
