@@ -14,22 +14,19 @@ for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
+# shellcheck source=scripts/lib/xvfb.sh
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 work=$(mktemp -d)
-xvfb= wm= pid=
+wm='' pid=''
 stop() {
   [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
   [[ -z $wm ]] || kill "$wm" 2>/dev/null || true
-  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap stop EXIT
 
-Xvfb -displayfd 3 -screen 0 ${screen_width}x${screen_height}x24 -nolisten tcp \
-  3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+start_xvfb ${screen_width}x${screen_height}x24
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export LANG=C.UTF-8
 
