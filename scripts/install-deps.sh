@@ -14,8 +14,9 @@ build_packages=(
   fonts-liberation2 fontconfig
 )
 test_packages=(
+  appstream
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth x11-utils xdotool time imagemagick desktop-file-utils appstream
+  xvfb xauth x11-utils xdotool time imagemagick desktop-file-utils
 )
 package_packages=(
   dpkg-dev file debootstrap desktop-file-utils imagemagick lintian appstream

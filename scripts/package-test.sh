@@ -13,16 +13,7 @@ repo=$PWD
 
 [[ $(id -u) -eq 0 ]] || { echo "Run as root: debootstrap and chroot need it." >&2; exit 1; }
 
-scripts/install-deps.sh build
-host_tools=()
-for tool in debootstrap:debootstrap dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils \
-            convert:imagemagick lintian:lintian appstreamcli:appstream; do
-  command -v "${tool%%:*}" >/dev/null || host_tools+=("${tool#*:}")
-done
-if [[ ${#host_tools[@]} -gt 0 ]]; then
-  echo "Installing: ${host_tools[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${host_tools[@]}"
-fi
+scripts/install-deps.sh build package
 
 # --- The package --------------------------------------------------------------------------
 build=$repo/build-pkg
