@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
 #include <QApplication>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
@@ -63,6 +65,12 @@ void TApplication::Initialize(int& argc, char** argv) {
   fontconfig.join();
   // Lets a desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("plane-intersection"));
+  // Every window's icon, also where no icon theme knows the program (run from the build folder).
+  QIcon icon;
+  for (const char* size : {"48x48", "256x256"}) {
+    icon.addFile(QStringLiteral(":/icons/%1/plane-intersection.png").arg(QLatin1String(size)));
+  }
+  QApplication::setWindowIcon(icon);
   // The window's font for everything, message boxes included; no second face is loaded.
   QApplication::setFont(FontOfHeight(kWindowFontHeight));
   // Every text the toolkit shows (message box buttons, a field's context menu) in Slovene, as

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the project needs, skipping those already there.
 # Usage: scripts/install-deps.sh [build|test|package] ...
 #   build    what building and starting the program needs
@@ -14,11 +15,12 @@ build_packages=(
   x11-utils
 )
 test_packages=(
+  appstream
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   xvfb xauth xdotool time imagemagick desktop-file-utils openbox
 )
 package_packages=(
-  dpkg-dev file debootstrap desktop-file-utils imagemagick
+  dpkg-dev file debootstrap desktop-file-utils imagemagick lintian appstream
 )
 
 groups=("${@:-build}")

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (Release, into build-pkg/) and tries it on a clean Debian 12:
 # installs it with apt into a fresh bookworm chroot, starts the installed program under Xvfb
 # and checks that it is still running after three seconds. Needs root (debootstrap, chroot).
+# Before that, lintian, appstreamcli and desktop-file-validate must find nothing to report.
 # The pristine chroot is kept in /var/cache/plane-intersection/bookworm-minbase ($PLANE_ROOT_CACHE
 # instead, if set), shared with scripts/fresh-machine-test.sh, and copied for every run;
 # delete that folder to make a new one. The last screen is saved as build-pkg/installed-start.png.
@@ -16,8 +18,12 @@ scripts/install-deps.sh build package
 
 # --- The package --------------------------------------------------------------------------
 build=$repo/build-pkg
+# Debian's own hardening flags, all of them (bindnow too), as a Debian build would use them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_TESTS=OFF \
-  -DPLANE_BENCHMARKS=OFF >/dev/null
+  -DPLANE_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build" --target plane-intersection -j "$(nproc)"
 rm -f "$build"/plane-intersection_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -31,11 +37,21 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || { echo "Depends lacks $needed" >&2; exit 1; }
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || { echo "Recommends lacks qt6-wayland" >&2; exit 1; }
 contents=$build/deb-contents
 rm -rf "$contents"
 dpkg-deb -x "$deb" "$contents"
 desktop-file-validate "$contents"/usr/share/applications/*.desktop
 echo "Desktop entry valid."
+
+# Every tag fails, pedantic and experimental ones included.
+lintian_tags=$(lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental "$deb") &&
+  [[ -z $lintian_tags ]] || { echo "lintian: ${lintian_tags:-failed}" >&2; exit 1; }
+echo "lintian -I -E --pedantic: no tags."
+# The metainfo with the desktop entry it launches; the screenshot's address is not fetched.
+appstream=$(appstreamcli validate-tree --pedantic --no-net "$contents") &&
+  ! grep -qE '^\s*[EWIP]: ' <<<"$appstream" || { echo "$appstream" >&2; exit 1; }
+echo "appstreamcli validate-tree --pedantic --no-net: no hints."
 
 # --- A clean bookworm -----------------------------------------------------------------------
 source scripts/lib/debian-root.sh
