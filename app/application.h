@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: start-up, the message loop, and the one place where an exception
 // that leaves a click handler is caught and shown to the user.

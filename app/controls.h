@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's controls: thin Qt widgets placed at fixed pixel positions, as designed at
 // 96 pixels per inch. Font heights are character heights in pixels.

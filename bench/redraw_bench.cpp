@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Redraw cycles on the 585 × 513 headless drawing area, against clearing it alone and against
 // a memset of as many bytes: the floor that no clear of the surface can go below.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fuzzer bytes as a session of the main window, run through the program and through an
 // independent reference of the redraw cycle side by side; after every cycle all they leave

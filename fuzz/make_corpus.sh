@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus of the redraw fuzzer into fuzz/corpus/ (byte format: fuzz_cycles.h).
 set -euo pipefail
 cd "$(dirname "$0")"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves that the README's two set-up commands work on a machine that has nothing: makes a
 # minimal Debian 12 root (debootstrap --variant=minbase, from this machine's apt sources; the
 # pristine base is kept between runs), installs only git there, clones this checkout's HEAD

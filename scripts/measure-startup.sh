@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures, under Xvfb, the time from starting the program to its window being mapped on the
 # screen, and its peak resident memory (/usr/bin/time -v), over several runs; and the same for
 # a bare Qt window with no controls, the floor the toolkit sets. Prints medians.

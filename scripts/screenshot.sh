@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program, starts it under Xvfb, types a scene into the eighteen fields, presses
 # "Izriši presek ravnin" and saves the window as docs/screenshot.png.
 # Usage: scripts/screenshot.sh [output.png [eighteen numbers]]

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # A minimal Debian 12 root for tests that must start from nothing: made once with debootstrap
 # from this machine's own apt sources, copied for each run, with the mounts a program needs

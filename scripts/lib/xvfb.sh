@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Starts an Xvfb on a display number it picks itself, so that it never types into another
 # server that happens to hold a number we chose. Source this file, then:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on Qt's offscreen platform: layout, wiring and failure reporting.
 
 #include <QAbstractButton>
