@@ -1,8 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/application.h"
 
 #include <QApplication>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
+#include <QSpacerItem>
+#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
@@ -15,7 +21,34 @@
 
 namespace {
 TApplication theApplication;
+
+// Qt's Slovene catalogue as Debian ships it keeps the standard buttons' texts ("OK",
+// "Cancel") under the dialog button box, where older Qt versions looked for them; current
+// ones ask the platform theme. The theme's question is answered from there.
+class SloveneQtTranslator final : public QTranslator {
+ public:
+  QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                    int n) const override {
+    QString text = QTranslator::translate(context, sourceText, disambiguation, n);
+    if (text.isEmpty() && qstrcmp(context, "QPlatformTheme") == 0) {
+      text = QTranslator::translate("QDialogButtonBox", sourceText, disambiguation, n);
+    }
+    return text;
+  }
+};
+
+// Title bars show the title beside the window menu and the minimise, maximise and close
+// buttons, each about as wide as the bar is high; the box leaves room for all of them.
+int TitleBarWidth(const QString& title) {
+  QFont font = QApplication::font();
+  font.setBold(true);
+  font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 5 / 4 : 14);
+  const QFontMetrics metrics(font);
+  constexpr int kTitleBarControls = 4;
+  return metrics.horizontalAdvance(title) + kTitleBarControls * 2 * metrics.height();
 }
+
+}  // namespace
 
 TApplication* Application = &theApplication;
 
@@ -32,8 +65,23 @@ void TApplication::Initialize(int& argc, char** argv) {
   fontconfig.join();
   // Lets a desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("plane-intersection"));
+  // Every window's icon, also where no icon theme knows the program (run from the build folder).
+  QIcon icon;
+  for (const char* size : {"48x48", "256x256"}) {
+    icon.addFile(QStringLiteral(":/icons/%1/plane-intersection.png").arg(QLatin1String(size)));
+  }
+  QApplication::setWindowIcon(icon);
   // The window's font for everything, message boxes included; no second face is loaded.
   QApplication::setFont(FontOfHeight(kWindowFontHeight));
+  // Every text the toolkit shows (message box buttons, a field's context menu) in Slovene, as
+  // the program's own, whatever the user's language.
+  auto qtTexts = std::make_unique<SloveneQtTranslator>();
+  if (qtTexts->load(QLocale(QLocale::Slovenian), QStringLiteral("qt"), QStringLiteral("_"),
+                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(qtTexts.get());
+    qtTexts_ = std::move(qtTexts);
+  }
+  InstallAccessibleRoles();
   // Reads LC_ALL, then LC_NUMERIC, then LANG, as the user's regional settings.
   SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
 }
@@ -49,9 +97,14 @@ void TApplication::ShowException(const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", kProgramName, error.what());
     return;
   }
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kProgramName),
-                  QString::fromUtf8(error.what()), QMessageBox::Ok,
+  const QString title = QString::fromUtf8(kProgramName);
+  QMessageBox box(QMessageBox::Critical, title, QString::fromUtf8(error.what()), QMessageBox::Ok,
                   QApplication::activeWindow());
+  // The box sizes itself to its text only; a spacer across its grid keeps the title whole.
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
+    grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+  }
   box.exec();
 }
 
@@ -67,5 +120,6 @@ void TApplication::Dispatch(const std::function<void()>& handler) {
 
 void TApplication::Terminate() {
   forms_.clear();
+  qtTexts_.reset();
   qt_.reset();
 }

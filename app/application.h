@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: start-up, the message loop, and the one place where an exception
 // that leaves a click handler is caught and shown to the user.
@@ -12,6 +13,7 @@
 #include <vector>
 
 class QApplication;
+class QTranslator;
 
 // The title of message boxes.
 inline constexpr const char* kProgramName = "Presek ravnin";
@@ -23,7 +25,8 @@ class TApplication {
   TApplication();
   ~TApplication();
 
-  // Starts the toolkit and hands the user's regional decimal separator to the conversion.
+  // Starts the toolkit with its own texts in Slovene and hands the user's regional decimal
+  // separator to the conversion.
   void Initialize(int& argc, char** argv);
 
   // Creates and shows a window, which the application owns until it ends.
@@ -53,6 +56,7 @@ class TApplication {
 
  private:
   std::unique_ptr<QApplication> qt_;
+  std::unique_ptr<QTranslator> qtTexts_;  // the toolkit's own texts in Slovene
   std::vector<std::unique_ptr<QWidget>> forms_;
   ExceptionReporter reporter_;
 };

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The entry routine: start the application, create the main window, run the message loop.
 
 #include <exception>

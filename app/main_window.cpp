@@ -1,8 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
 #include "app/redraw.h"
+#include "app/scene_description.h"
 #include "app/step_operations.h"
+#include "geometry/number_text.h"
+#include "geometry/scene.h"
 #include "render/drawing_area.h"
+#include "view/projection.h"
 
 TForm1* Form1 = nullptr;
 
@@ -29,6 +34,16 @@ const FormCoordinateFields* boundFields = nullptr;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
+// After a complete cycle: what the picture shows, as the drawing area's accessible
+// description, for a screen reader.
+void DescribePictureInWords(TImage& image) {
+  const TBitmap* picture = image.Picture();
+  if (picture == nullptr) return;
+  image.setAccessibleDescription(QString::fromStdString(
+      DescribePicture(LastSceneGeometry, SceneTable, AxisTable, picture->Width(),
+                      picture->Height(), DecimalSeparator())));
+}
+
 constexpr int kClientWidth = 803;
 constexpr int kClientHeight = 513;
 
@@ -36,6 +51,8 @@ constexpr int kClientHeight = 513;
 
 TForm1::TForm1() : TForm(Text("Form1"), 193, 181, kClientWidth, kClientHeight) {
   Image1 = new TImage(this, "Image1", kDrawingAreaWidth, kDrawingAreaHeight);
+  Image1->setAccessibleName(Text("Slika ravnin in njune presečne premice"));
+  Image1->setAccessibleDescription(QString::fromStdString(DescribeBlankPicture()));
 
   Button1 = new TButton(this, "Button1", 616, 224, 145, 33, Text("Izriši presek ravnin"));
   Button1->setFont(FontOfHeight(13));
@@ -142,8 +159,24 @@ TForm1::TForm1() : TForm(Text("Form1"), 193, 181, kClientWidth, kClientHeight) {
       {Button13, &TForm1::Button13Click},
   };
   for (const auto& [button, handler] : clicks) {
-    button->SetOnClick([this, handler = handler](QObject* sender) { (this->*handler)(sender); });
+    button->SetOnClick([this, handler = handler](QObject* sender) {
+      const unsigned long changesBefore = Image1->Changes();
+      try {
+        (this->*handler)(sender);
+      } catch (...) {
+        // Only a cycle that stopped while drawing changed the picture; one that failed before
+        // left picture and description as they were. The error goes on to the message box.
+        if (Image1->Changes() != changesBefore) {
+          Image1->setAccessibleDescription(QString::fromStdString(DescribeUnfinishedPicture()));
+        }
+        throw;
+      }
+      DescribePictureInWords(*Image1);
+    });
   }
+
+  // Typing goes straight into the first coordinate; the tab order stays as above.
+  Edit7->setFocus();
 
   // The cycle reads these fields and draws on this drawing area.
   boundFields = new FormCoordinateFields(*this);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: eighteen coordinate fields, thirteen buttons, twenty-seven captions and the
 // drawing area.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The redraw cycle: the eighteen field texts and the view become a new picture.
 

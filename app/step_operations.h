@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The step buttons' operations: one view parameter by ±10, then a cycle.
 

@@ -1,4 +1,6 @@
-// Redraw cycles on the 585 × 513 headless drawing area, against clearing it alone.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Redraw cycles on the 585 × 513 headless drawing area, against clearing it alone and against
+// a memset of as many bytes: the floor that no clear of the surface can go below.
 
 #include <benchmark/benchmark.h>
 
@@ -6,7 +8,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
+#include <vector>
 
 #include "app/redraw.h"
 #include "geometry/scene.h"
@@ -74,6 +78,16 @@ void BM_ClearSurface(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ClearSurface);
+
+void BM_MemsetSurfaceBytes(benchmark::State& state) {
+  std::vector<TColor> bytes(static_cast<std::size_t>(kDrawingAreaWidth) * kDrawingAreaHeight);
+  for (auto _ : state) {
+    std::memset(bytes.data(), 0xFF, bytes.size() * sizeof(TColor));
+    benchmark::DoNotOptimize(bytes.data());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_MemsetSurfaceBytes);
 
 void BM_RedrawOnScreen(benchmark::State& state) {
   Prepare(kOnScreen, 0);

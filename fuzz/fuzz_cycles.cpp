@@ -1,17 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "fuzz/fuzz_cycles.h"
 
 #include <algorithm>
-#include <exception>
+#include <bit>
+#include <cstring>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
 #include "app/redraw.h"
 #include "app/step_operations.h"
+#include "fuzz/recording_area.h"
+#include "fuzz/reference_cycle.h"
 #include "geometry/errors.h"
 #include "geometry/number_text.h"
-#include "render/canvas.h"
+#include "geometry/scene.h"
 #include "render/drawing_area.h"
 #include "tests/program_state.h"
+#include "view/projection.h"
 
 namespace {
 
@@ -24,9 +30,17 @@ std::string TakeLine(std::span<const std::uint8_t>& rest) {
   return line;
 }
 
-class FakeFields final : public CoordinateFields {
+// The next byte, or 0 when the input has run out.
+std::uint8_t TakeByte(std::span<const std::uint8_t>& rest) {
+  if (rest.empty()) return 0;
+  const std::uint8_t byte = rest.front();
+  rest = rest.subspan(1);
+  return byte;
+}
+
+class SessionFields final : public CoordinateFields {
  public:
-  explicit FakeFields(const CoordinateTexts& texts) : texts_(texts) {}
+  explicit SessionFields(const CoordinateTexts& texts) : texts_(texts) {}
   CoordinateTexts Texts() const override { return texts_; }
 
  private:
@@ -58,13 +72,13 @@ class SessionBinding {
 // The message box shows what(); an empty box would tell the user nothing.
 CycleEnd Reported(const Exception& failure, CycleEnd end) {
   if (std::string_view(failure.what()).empty()) {
-    throw FuzzCheckFailure("a cycle failed with an empty message");
+    throw FuzzCheckFailure(std::string(Name(end)) + " with an empty message");
   }
   return end;
 }
 
 template <typename Cycle>
-CycleEnd RunCycle(Cycle&& cycle, const TImageSurface& surface) {
+CycleEnd RunProgramCycle(Cycle&& cycle) {
   try {
     std::forward<Cycle>(cycle)();
   } catch (const EConvertError& failure) {
@@ -76,13 +90,125 @@ CycleEnd RunCycle(Cycle&& cycle, const TImageSurface& surface) {
   } catch (const EOverflow& failure) {
     return Reported(failure, CycleEnd::Overflow);
   }
-  // A complete cycle has drawn, so the persistent picture exists, at the area's size.
-  const TBitmap* picture = surface.Picture();
-  if (picture == nullptr) throw FuzzCheckFailure("a complete cycle left no picture");
-  if (picture->Width() != kDrawingAreaWidth || picture->Height() != kDrawingAreaHeight) {
-    throw FuzzCheckFailure("a complete cycle left a picture of the wrong size");
-  }
   return CycleEnd::Complete;
+}
+
+// Collects the differences of one cycle and fails with all of them.
+class Comparison {
+ public:
+  explicit Comparison(std::size_t cycle) { out_ << "cycle " << cycle << ":"; }
+
+  void Doubles(const std::string& what, double program, double reference) {
+    if (std::bit_cast<std::uint64_t>(program) == std::bit_cast<std::uint64_t>(reference)) return;
+    out_.precision(17);
+    out_ << "\n  " << what << ": program " << program << ", reference " << reference;
+    differs_ = true;
+  }
+  void Points(const std::string& what, std::span<const HPoint> program,
+              std::span<const HPoint> reference) {
+    for (std::size_t i = 0; i < program.size(); ++i) {
+      const std::string point = what + "[" + std::to_string(i) + "].";
+      Doubles(point + "x", program[i].x, reference[i].x);
+      Doubles(point + "y", program[i].y, reference[i].y);
+      Doubles(point + "z", program[i].z, reference[i].z);
+      Doubles(point + "w", program[i].w, reference[i].w);
+    }
+  }
+  void Matrices(const std::string& what, const Matrix4& program, const Matrix4& reference) {
+    for (std::size_t r = 0; r < 4; ++r) {
+      for (std::size_t c = 0; c < 4; ++c) {
+        Doubles(what + "[" + std::to_string(r) + "][" + std::to_string(c) + "]", program.m[r][c],
+                reference.m[r][c]);
+      }
+    }
+  }
+  void Note(const std::string& difference) {
+    out_ << "\n  " << difference;
+    differs_ = true;
+  }
+  void Finish() const {
+    if (differs_) throw FuzzCheckFailure(out_.str());
+  }
+
+ private:
+  std::ostringstream out_;
+  bool differs_ = false;
+};
+
+void CompareCalls(Comparison& comparison, const CanvasLog& program, const CanvasLog& reference) {
+  const std::size_t common = std::min(program.size(), reference.size());
+  const auto first = std::mismatch(program.begin(),
+                                   program.begin() + static_cast<std::ptrdiff_t>(common),
+                                   reference.begin());
+  const auto at = static_cast<std::size_t>(first.first - program.begin());
+  if (at == common && program.size() == reference.size()) return;
+  const auto describe = [at](const CanvasLog& log) {
+    return at < log.size() ? Describe(log[at]) : std::string("no call");
+  };
+  comparison.Note("call " + std::to_string(at) + " of the cycle: program " + describe(program) +
+                  ", reference " + describe(reference) + " (" + std::to_string(program.size()) +
+                  " and " + std::to_string(reference.size()) + " calls)");
+}
+
+void ComparePictures(Comparison& comparison, const TBitmap* program,
+                     const ReferenceSurface& reference) {
+  if ((program != nullptr) != reference.HasPicture()) {
+    comparison.Note(std::string("picture: the program has ") + (program ? "one" : "none") +
+                    ", the reference " + (reference.HasPicture() ? "one" : "none"));
+    return;
+  }
+  if (program == nullptr) return;
+  if (program->Width() != reference.PictureWidth() ||
+      program->Height() != reference.PictureHeight()) {
+    comparison.Note("picture size: program " + std::to_string(program->Width()) + " × " +
+                    std::to_string(program->Height()) + ", reference " +
+                    std::to_string(reference.PictureWidth()) + " × " +
+                    std::to_string(reference.PictureHeight()));
+    return;
+  }
+  const std::vector<TColor>& pixels = reference.Pixels();
+  if (pixels.empty() || std::memcmp(program->Data(), pixels.data(),
+                                    pixels.size() * sizeof(TColor)) == 0) {
+    return;
+  }
+  std::size_t differing = 0;
+  std::size_t first = pixels.size();
+  for (std::size_t i = 0; i < pixels.size(); ++i) {
+    if (program->Data()[i] == pixels[i]) continue;
+    ++differing;
+    first = std::min(first, i);
+  }
+  const auto width = static_cast<std::size_t>(reference.PictureWidth());
+  std::ostringstream note;
+  note << std::hex << "picture: " << std::dec << differing << " pixels differ, the first at ("
+       << first % width << ", " << first / width << "): program 0x" << std::hex
+       << program->Data()[first] << ", reference 0x" << pixels[first];
+  comparison.Note(note.str());
+}
+
+void CompareAfterCycle(std::size_t cycle, CycleEnd programEnd, CycleEnd referenceEnd,
+                       RecordingArea& area, ReferenceProgram& reference) {
+  Comparison comparison(cycle);
+  if (programEnd != referenceEnd) {
+    comparison.Note(std::string("ended: program ") + Name(programEnd) + ", reference " +
+                    Name(referenceEnd));
+  }
+  const TViewState& v = ViewState;
+  const TViewState& r = reference.view;
+  comparison.Doubles("alfa", v.alfa, r.alfa);
+  comparison.Doubles("beta", v.beta, r.beta);
+  comparison.Doubles("zoom", v.zoom, r.zoom);
+  comparison.Doubles("distance", v.distance, r.distance);
+  comparison.Doubles("shiftX", v.shiftX, r.shiftX);
+  comparison.Doubles("shiftY", v.shiftY, r.shiftY);
+  comparison.Doubles("drawCount", v.drawCount, r.drawCount);
+  comparison.Points("SceneTable", SceneTable, reference.scene);
+  comparison.Matrices("ViewMatrix", ViewMatrix, reference.viewMatrix);
+  comparison.Matrices("ScreenShiftMatrix", ScreenShiftMatrix, reference.shiftMatrix);
+  comparison.Points("AxisTable", AxisTable, reference.axes);
+  CompareCalls(comparison, area.TakeLog(), reference.surface.TakeLog());
+  ComparePictures(comparison, area.Picture(), reference.surface);
+  comparison.Finish();
 }
 
 }  // namespace
@@ -91,23 +217,51 @@ FuzzSession DecodeFuzzSession(std::span<const std::uint8_t> bytes) {
   FuzzSession session;
   session.separator = TakeLine(bytes).starts_with(',') ? "," : ".";
   for (std::string& text : session.texts) text = TakeLine(bytes);
-  const std::size_t stepCount = std::min(bytes.size(), kFuzzMaxSteps);
-  for (const std::uint8_t byte : bytes.first(stepCount)) {
-    session.steps.push_back(static_cast<ViewStep>(byte % kFuzzStepKinds));
+  while (!bytes.empty() && session.actions.size() < kFuzzMaxActions) {
+    const int kind = TakeByte(bytes) % kFuzzActionKinds;
+    if (kind < 12) {
+      session.actions.emplace_back(PressStep{static_cast<ViewStep>(kind)});
+    } else if (kind == 13) {
+      const std::size_t field = TakeByte(bytes) % kCoordinateFieldCount;
+      session.actions.emplace_back(TypeField{field, TakeLine(bytes)});
+    } else if (kind == 14) {
+      const int width = TakeByte(bytes) * kFuzzResizeUnit;
+      const int height = TakeByte(bytes) * kFuzzResizeUnit;
+      session.actions.emplace_back(ResizeArea{width, height});
+    } else {
+      session.actions.emplace_back(PressDraw{});
+    }
   }
   return session;
 }
 
 std::vector<CycleEnd> RunFuzzSession(const FuzzSession& session) {
   ResetProgramState();
-  const FakeFields fields(session.texts);
-  TImageSurface surface(kDrawingAreaWidth, kDrawingAreaHeight);
-  const SessionBinding binding(fields, surface, session.separator);
+  CoordinateTexts texts = session.texts;
+  const SessionFields fields(texts);
+  RecordingArea area(kDrawingAreaWidth, kDrawingAreaHeight);
+  const SessionBinding binding(fields, area, session.separator);
+  ReferenceProgram reference;
 
   std::vector<CycleEnd> ends;
-  ends.push_back(RunCycle([] { Redraw(); }, surface));
-  for (const ViewStep step : session.steps) {
-    ends.push_back(RunCycle([step] { StepView(step); }, surface));
+  const auto cycle = [&](auto&& programCycle) {
+    const CycleEnd programEnd = RunProgramCycle(programCycle);
+    const CycleEnd referenceEnd = ReferenceRedraw(reference, texts, session.separator);
+    CompareAfterCycle(ends.size(), programEnd, referenceEnd, area, reference);
+    ends.push_back(programEnd);
+  };
+  for (const FuzzAction& action : session.actions) {
+    if (std::holds_alternative<PressDraw>(action)) {
+      cycle([] { Redraw(); });
+    } else if (const auto* press = std::get_if<PressStep>(&action)) {
+      ReferenceStep(reference, press->step);
+      cycle([step = press->step] { StepView(step); });
+    } else if (const auto* typing = std::get_if<TypeField>(&action)) {
+      texts[typing->field] = typing->text;
+    } else if (const auto* resize = std::get_if<ResizeArea>(&action)) {
+      area.SetSize(resize->width, resize->height);
+      reference.surface.Resize(resize->width, resize->height);
+    }
   }
   return ends;
 }

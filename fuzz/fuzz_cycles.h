@@ -1,12 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Fuzzer bytes as redraw cycles: one input is one session of the main window — the fields are
-// typed, the draw button is pressed once, then the step buttons are pressed in turn.
+// Fuzzer bytes as a session of the main window, run through the program and through an
+// independent reference of the redraw cycle side by side; after every cycle all they leave
+// behind must agree.
 //
 // Byte format, lines ending with '\n':
 //   line 0        the decimal separator: "," when the line starts with a comma, else "."
-//   lines 1 … 18  the eighteen coordinate field texts in reading order (any bytes but '\n');
+//   lines 1 … 18  the eighteen coordinate field texts at the start (any bytes but '\n');
 //                 lines the input does not reach are empty texts
-//   the rest      one step button per byte, ViewStep number byte % 12; the first 64 count
+//   the rest      actions, one byte each, taken as byte % 16; at most kFuzzMaxActions count:
+//                   0 … 11  press the step button of that ViewStep (change, then a cycle)
+//                   12, 15  press the draw button (a cycle)
+//                   13      type into a field: the next byte % 18 chooses it, and the bytes up
+//                           to the next '\n' become its whole text
+//                   14      resize the drawing area: the next two bytes, times 4, are its new
+//                           width and height in pixels
 //
 // Plain C++ without libFuzzer, so that a test can replay kept inputs.
 
@@ -15,37 +23,53 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "fuzz/observed.h"
 #include "geometry/coordinate_input.h"
 #include "view/view_state.h"
 
 inline constexpr char kFuzzLineEnd = '\n';
-inline constexpr std::size_t kFuzzMaxSteps = 64;
-inline constexpr int kFuzzStepKinds = 12;  // the enumerators of ViewStep
+inline constexpr std::size_t kFuzzMaxActions = 512;
+inline constexpr int kFuzzActionKinds = 16;
+inline constexpr int kFuzzResizeUnit = 4;
+
+struct PressDraw {};
+struct PressStep {
+  ViewStep step;
+};
+struct TypeField {
+  std::size_t field;
+  std::string text;
+};
+struct ResizeArea {
+  int width;
+  int height;
+};
+using FuzzAction = std::variant<PressDraw, PressStep, TypeField, ResizeArea>;
 
 struct FuzzSession {
   std::string separator = ".";
   CoordinateTexts texts;
-  std::vector<ViewStep> steps;
+  std::vector<FuzzAction> actions;
 };
 
 FuzzSession DecodeFuzzSession(std::span<const std::uint8_t> bytes);
 
-// How one cycle ended: normally, or with one of the failures the window reports to the user.
-enum class CycleEnd { Complete, ConvertError, ZeroDivide, InvalidOp, Overflow };
-
-// A cycle broke a property every cycle must keep. Not an Exception: nothing catches it.
+// The program and the reference disagreed, or a failure came without a message. Not an
+// Exception: nothing catches it.
 class FuzzCheckFailure : public std::logic_error {
  public:
   using std::logic_error::logic_error;
 };
 
 // Resets the program's module-level state, sets the separator, binds fake fields and a fresh
-// 585 × 513 surface, runs Redraw() and then StepView for every step, and unbinds again.
-// Returns how each cycle ended (the first is Redraw's). Any other exception passes out, as does
-// FuzzCheckFailure for a complete cycle that left no picture of the area's size or a reported
-// failure without a message.
+// 585 × 513 recording area, and plays the actions; after every cycle compares the program
+// with the reference: how the cycle ended, ViewState with drawCount, SceneTable, ViewMatrix,
+// ScreenShiftMatrix and AxisTable bit for bit, every call on the area and its canvas in order,
+// and the picture. Returns how each cycle ended. FuzzCheckFailure on the first difference;
+// any exception but the four the window reports passes out.
 std::vector<CycleEnd> RunFuzzSession(const FuzzSession& session);
 
 // DecodeFuzzSession, then RunFuzzSession.

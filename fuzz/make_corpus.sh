@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus of the redraw fuzzer into fuzz/corpus/ (byte format: fuzz_cycles.h).
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -19,17 +20,43 @@ z1="0 0 1  1 0 1  0 1 1"
 z5="0 0 5  1 0 5  0 1 5"
 collinear="0 0 0  1 1 1  2 2 2"
 zero="0 0 0  0 0 0  0 0 0"
+# x = 0 and y = 0 with normals 12 long: the whole picture lies on the area.
+x0small="0 0 0  0 12 0  0 0 1"
+y0small="0 0 0  0 0 12  1 0 0"
+# y = 0 with a normal 1e-15 long: from straight above its patch is beyond every pixel.
+y0far="0 0 0  0 0 1e-15  1 0 0"
+# x = 1e308: the scene overflows after its first two points are written.
+x1e308="1e308 0 0  1e308 1 0  1e308 0 1"
 
-# Step bytes, ViewStep numbers.
+# Actions (fuzz_cycles.h): step buttons by ViewStep number, and three more.
 AlfaUp=0 AlfaDown=1 BetaUp=2 BetaDown=3 ZoomUp=4 ZoomDown=5
 ShiftXUp=6 ShiftXDown=7 ShiftYUp=8 ShiftYDown=9 DistanceUp=10 DistanceDown=11
+draw=draw
 
-repeat() {  # repeat N WORD
+byte() { printf "\\x$(printf '%02x' "$1")"; }
+
+repeat() {  # repeat N ACTION
   local i
   for ((i = 0; i < $1; i++)); do printf '%s ' "$2"; done
 }
 
-# seed NAME SEPARATOR "EIGHTEEN TEXTS" [STEP …]; texts are split on blanks.
+# typing FIRST "TEXTS": actions that type the texts into the fields from FIRST (0 … 17) on.
+typing() {
+  local field=$1 text
+  for text in $2; do printf 'type:%s:%s ' "$field" "$text"; field=$((field + 1)); done
+}
+
+# Writes the bytes of one action: a step number, draw, type:FIELD:TEXT or size:WIDTH:HEIGHT.
+action() {
+  case $1 in
+    draw) byte 12 ;;
+    type:*) local rest=${1#type:}; byte 13; byte "${rest%%:*}"; printf '%s\n' "${rest#*:}" ;;
+    size:*) local rest=${1#size:}; byte 14; byte $((${rest%%:*} / 4)); byte $((${rest#*:} / 4)) ;;
+    *) byte "$1" ;;
+  esac
+}
+
+# seed NAME SEPARATOR "EIGHTEEN TEXTS" [ACTION …]; texts are split on blanks.
 seed() {
   local name=$1 separator=$2 texts=$3
   shift 3
@@ -38,8 +65,8 @@ seed() {
   {
     printf '%s\n' "$separator"
     printf '%s\n' "${fields[@]}"
-    local step
-    for step in "$@"; do printf "\\x$(printf '%02x' "$step")"; done
+    local a
+    for a in "$@"; do action "$a"; done
   } >"$out/$name"
 }
 
@@ -47,42 +74,69 @@ seed() {
 seed_raw() { cat >"$out/$1"; }
 
 # Worked examples, then the same with the two blocks exchanged.
-seed x0-y0 . "$x0 $y0"
-seed x300-y400 . "$x300 $y400"
-seed x0-zy100 . "$x0 $zy100"
-seed x0spread-zy100 . "$x0spread $zy100"
-seed y0-x0 . "$y0 $x0"
-seed y400-x300 . "$y400 $x300"
-seed zy100-x0 . "$zy100 $x0"
-seed zy100-x0spread . "$zy100 $x0spread"
+seed x0-y0 . "$x0 $y0" $draw
+seed x300-y400 . "$x300 $y400" $draw
+seed x0-zy100 . "$x0 $zy100" $draw
+seed x0spread-zy100 . "$x0spread $zy100" $draw
+seed y0-x0 . "$y0 $x0" $draw
+seed y400-x300 . "$y400 $x300" $draw
+seed zy100-x0 . "$zy100 $x0" $draw
+seed zy100-x0spread . "$zy100 $x0spread" $draw
 
 # Degenerate input.
-seed collinear-first . "$collinear $y0"
-seed collinear-second . "$x0 $collinear"
-seed all-zero . "$zero $zero"
-seed same-points-twice . "$x0 $x0"
-seed parallel-x0-x1 . "$x0 $x1"
-seed parallel-z0-z1 . "$z0 $z1"
-seed horizontal-z5-x0 . "$z5 $x0"
-seed horizontal-z0-x0 . "$z0 $x0"
+seed collinear-first . "$collinear $y0" $draw
+seed collinear-second . "$x0 $collinear" $draw
+seed all-zero . "$zero $zero" $draw
+seed same-points-twice . "$x0 $x0" $draw
+seed parallel-x0-x1 . "$x0 $x1" $draw
+seed parallel-z0-z1 . "$z0 $z1" $draw
+seed horizontal-z5-x0 . "$z5 $x0" $draw
+seed horizontal-z0-x0 . "$z0 $x0" $draw
+seed too-close-first . "0 0 0  0 1e-200 0  0 0 1e-200 $y0" $draw
 
-# Steps.
-seed zoom-down-20 . "$x0 $y0" $(repeat 20 $ZoomDown)
-seed distance-down-40 . "$x0 $y0" $(repeat 40 $DistanceDown)
-seed every-step . "$x300 $y400" $AlfaUp $AlfaDown $BetaUp $BetaDown $ZoomUp $ZoomDown \
-  $ShiftXUp $ShiftXDown $ShiftYUp $ShiftYDown $DistanceUp $DistanceDown
-seed beta-up-18 . "$x0 $zy100" $(repeat 18 $BetaUp)
+# A good picture, then each kind of failure; each leaves its own part of the state.
+seed picture-then-bad-text . "$x0small $y0small" $draw $(typing 4 x) $draw $AlfaUp \
+  $(typing 4 12) $draw
+seed picture-then-parallel . "$x0small $y0small" $draw $(typing 9 "$x1") $draw $ZoomUp
+seed picture-then-half-table . "$x0small $y0small" $draw $(typing 0 "$x1e308") $draw \
+  $(typing 0 "$x0small") $draw
+seed picture-then-zoom-zero . "$x0small $y0small" $draw $(repeat 20 $ZoomDown) $ZoomUp
+# From straight above, point 0 of x = 0 and y = 0, (0, 0, 200), lies at depth 0 once the eye
+# is 200 units away.
+seed picture-then-depth-zero . "$x0 $y0" $draw $(repeat 6 $BetaDown) $(repeat 10 $DistanceDown) \
+  $DistanceUp $(repeat 40 $DistanceDown)
+seed picture-then-far-patch . "$x0small $y0small" $draw $(typing 9 "$y0far") $draw \
+  $(repeat 6 $BetaDown) $BetaUp
+
+# Steps before the first good picture, many steps, the area resized.
+seed steps-before-first-draw . "$zero $zero" $ZoomDown $AlfaUp $draw $ShiftXUp \
+  $(typing 0 "$x0small $y0small") $DistanceDown $draw
 seed steps-after-bad-text . "x $(repeat 17 0)" $ZoomDown $AlfaUp
+seed many-steps . "$x300 $y400" $draw $(repeat 40 $AlfaUp) $(repeat 40 $BetaDown) \
+  $(repeat 20 $ShiftXUp)
+seed every-step . "$x300 $y400" $draw $AlfaUp $AlfaDown $BetaUp $BetaDown $ZoomUp $ZoomDown \
+  $ShiftXUp $ShiftXDown $ShiftYUp $ShiftYDown $DistanceUp $DistanceDown
+seed beta-up-18 . "$x0 $zy100" $draw $(repeat 18 $BetaUp)
+seed resized . "$x0small $y0small" $draw size:200:100 $draw size:1020:1020 $ShiftYDown \
+  size:0:0 $draw
+seed resized-before-first-draw . "$x0small $y0small" size:120:60 $draw size:585:513 $draw
 
 # Number forms.
-seed exponents . "3e2 0 0  3E+2 1 0  300.0e0 0 1e-0  0 4e2 0  0 +4.00E+02 1  1 400 -0e5"
-seed comma , "0 0 0  0 1,5 0  0 0 ,5  0 0 0  0 0 1,  1,25e0 0 0"
-seed comma-text-with-period . "0 0 0  0 1,5 0  0 0 1  $y0"
-seed huge-1e308 . "0 0 0  1e308 0 0  0 1e308 0  $y0"
-seed huge-1e308-line . "1e308 0 0  1e308 1 0  1e308 0 1  $y0"
-seed beyond-range . "1e309 0 0  0 1 0  0 0 1  $y0"
-seed denormals . "0 0 0  0 4.9e-324 0  0 0 1e-320  $y0"
-seed long-exponent . "0 0 0  0 1e0000000000000000000000001 0  0 0 1  $y0"
-printf '.\n 0\n\t0\n0 \n+0\n-1\n0\n-0\n0\n1\n0\n0\n0\n0\n0\n1\n1\n0\n0\n' | seed_raw blanks-and-signs
-printf '.\n\ninf\nnan\n0x10\n1.2.3\n1e\n-\n.\n1 0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n' | seed_raw bad-texts
-printf '.\n%s\n' "$(repeat 25 č | tr -d ' ')" | seed_raw long-utf8-text
+seed exponents . "3e2 0 0  3E+2 1 0  300.0e0 0 1e-0  0 4e2 0  0 +4.00E+02 1  1 400 -0e5" $draw
+seed comma , "0 0 0  0 1,5 0  0 0 ,5  0 0 0  0 0 1,  1,25e0 0 0" $draw
+seed comma-text-with-period . "0 0 0  0 1,5 0  0 0 1  $y0" $draw
+seed huge-1e308 . "0 0 0  1e308 0 0  0 1e308 0  $y0" $draw
+seed huge-1e308-line . "$x1e308 $y0" $draw
+seed beyond-range . "1e309 0 0  0 1 0  0 0 1  $y0" $draw
+seed denormals . "0 0 0  0 4.9e-324 0  0 0 1e-320  $y0" $draw
+seed long-exponent . "0 0 0  0 1e0000000000000000000000001 0  0 0 1  $y0" $draw
+seed long-digits . "0 0 0  0 0.$(repeat 400 0 | tr -d ' ')1e401 0  0 0 1  $y0" $draw
+# A field holds up to 32,767 characters: digits enough to outweigh any cap on the exponent.
+seed long-digits-1e89000 . "0 0 0  0 0.$(printf '%010999d' 0)1e100000 0  0 0 1  $y0" $draw
+seed long-digits-1e-89000 . "0 0 0  0 1$(printf '%011000d' 0)e-100000 0  0 0 1  $y0" $draw
+printf '.\n 0\n\t0\n0 \n+0\n-1\n0\n-0\n0\n1\n0\n0\n0\n0\n0\n1\n1\n0\n0\n\x0c' |
+  seed_raw blanks-and-signs
+printf '.\n\ninf\nnan\n0x10\n1.2.3\n1e\n-\n.\n1 0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n\x0c' |
+  seed_raw bad-texts
+printf '.\n%s\n%s\n\x0c' "$(repeat 25 č | tr -d ' ')" "$(repeat 17 0 | tr ' ' '\n')" |
+  seed_raw long-utf8-text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Checked double arithmetic: every operation tests its result, so that a floating-point
 // failure raises where it arises instead of travelling on as inf or NaN. Underflow and inexact

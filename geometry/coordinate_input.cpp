@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/coordinate_input.h"
 
 #include "geometry/number_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The failures a redraw cycle can end with. Each carries a plain Slovene message for the user;
 // the message box shows what().

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/number_text.h"
 
 #include <charconv>
@@ -5,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "geometry/conversion_message.h"
 #include "geometry/errors.h"
 
 namespace {
@@ -12,27 +14,16 @@ namespace {
 // Past this many decimal orders of magnitude the result is surely beyond the double range
 // (about 1.8e308, denormals down to 4.9e-324); keeps the exponent sum far from int64 limits.
 constexpr long long kOrderLimit = 1000;
-// Longer quoted texts are cut in the message so that the message box stays readable.
-constexpr std::size_t kQuotedLengthLimit = 40;
-
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string Quoted(std::string_view text) {
-  if (text.size() <= kQuotedLengthLimit) return std::string(text);
-  std::size_t cut = kQuotedLengthLimit;
-  // Do not split a UTF-8 sequence: back up over continuation bytes.
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "…";
-}
+// Raised by the parser for text that is not a number; the public entry points turn it into the
+// user's message, or into an answer.
+struct NotANumber {};
 
-[[noreturn]] void Reject(std::string_view text) {
-  throw EConvertError("»" + Quoted(text) + "« ni veljavno število.");
-}
+[[noreturn]] void Reject(std::string_view) { throw NotANumber{}; }
 
-}  // namespace
-
-double ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
+double ParseOrReject(std::string_view text, std::string_view decimalSeparator) {
   std::size_t i = 0;
   const std::size_t n = text.size();
   while (i < n && IsBlank(text[i])) ++i;
@@ -58,9 +49,12 @@ double ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
     bool negativeExponent = false;
     if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
     if (i == n || !IsDigit(text[i])) Reject(text);
+    // Saturate: once the exponent outweighs every digit the text holds by more than the
+    // limit, only its sign still matters. The cap grows with the digit count, so that a long
+    // run of zeros cannot pull a saturated exponent back into range.
+    const long long cap = static_cast<long long>(digits.size()) + 10 * kOrderLimit;
     while (i < n && IsDigit(text[i])) {
-      // Saturate: beyond the limit only the sign of the exponent still matters.
-      if (exponent < 10 * kOrderLimit) exponent = exponent * 10 + (text[i] - '0');
+      if (exponent < cap) exponent = exponent * 10 + (text[i] - '0');
       ++i;
     }
     if (negativeExponent) exponent = -exponent;
@@ -93,6 +87,26 @@ double ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
     Reject(text);
   }
   return negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
+  try {
+    return ParseOrReject(text, decimalSeparator);
+  } catch (const NotANumber&) {
+    throw EConvertError(ConversionErrorMessage(text, decimalSeparator));
+  }
+}
+
+bool IsNumberText(std::string_view text, std::string_view decimalSeparator) {
+  try {
+    ParseOrReject(text, decimalSeparator);
+  } catch (const NotANumber&) {
+    return false;
+  } catch (const EOverflow&) {  // a number all the same, only too large
+  }
+  return true;
 }
 
 namespace {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text-to-number conversion of the coordinate fields.
 //
@@ -10,9 +11,12 @@
 #include <string_view>
 
 // Converts text written with the given decimal separator, rounding to the nearest double.
-// Raises EConvertError quoting the text; EOverflow when the magnitude is beyond the double range.
+// Raises EConvertError whose message says what is wrong (see ConversionErrorMessage); EOverflow when the magnitude is beyond the double range.
 // A magnitude too small for a double gives a denormal or zero without error.
 double ParseDecimal(std::string_view text, std::string_view decimalSeparator);
+
+// Whether ParseDecimal would take the text as a number (one too large for a double included).
+bool IsNumberText(std::string_view text, std::string_view decimalSeparator);
 
 // The user's regional decimal separator, set once at start-up; "." until then.
 const std::string& DecimalSeparator();

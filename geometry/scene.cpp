@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/scene.h"
 
 #include <string>
@@ -6,6 +7,7 @@
 #include "geometry/errors.h"
 
 TSceneTable SceneTable{};
+SceneGeometry LastSceneGeometry{};
 
 namespace {
 
@@ -39,10 +41,18 @@ CheckedPlane PlaneThrough(const PlanePoints& points) {
   return {normal, -Dot(t1, normal)};
 }
 
+std::string PlanePointsReason(const char* whichPlane) {
+  return std::string("Točke ") + whichPlane +
+         " ravnine ležijo na isti premici, sovpadajo ali pa so si preblizu, da bi jih računanje "
+         "še razločilo.";
+}
+
 // Says what is wrong with input whose intersection line has no point in the plane z = 0.
 std::string DegenerateInputReason(const CVec& n1, const CVec& n2, const CVec& direction) {
-  if (IsZero(n1)) return "Točke prve ravnine ležijo na isti premici ali sovpadajo.";
-  if (IsZero(n2)) return "Točke druge ravnine ležijo na isti premici ali sovpadajo.";
+  // A zero normal also comes from points so close together that the products of their
+  // differences underflow: then they neither lie on one line nor coincide.
+  if (IsZero(n1)) return PlanePointsReason("prve");
+  if (IsZero(n2)) return PlanePointsReason("druge");
   if (IsZero(direction)) return "Ravnini sta vzporedni ali enaki, zato se ne sekata v premici.";
   return "Presečna premica je vzporedna z ravnino XY, zato je ni mogoče izrisati.";
 }
@@ -121,4 +131,9 @@ void BuildScene(const SceneInput& input) {
   WritePointBack(SceneTable[7], a, p, u2);
   WritePoint(SceneTable[8], b, p, u2);
   WritePointBack(SceneTable[9], b, p, u2);
+
+  LastSceneGeometry = {{n1.x.value(), n1.y.value(), n1.z.value(), plane1.d.value()},
+                       {n2.x.value(), n2.y.value(), n2.z.value(), plane2.d.value()},
+                       {c.x.value(), c.y.value(), c.z.value()},
+                       {e.x.value(), e.y.value(), e.z.value()}};
 }

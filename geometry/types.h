@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The value types shared by geometry, viewing and drawing.
 // Conventions: points are row vectors transformed as p' = p · M; every point the program builds

@@ -1,6 +1,9 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build in BUILD_DIR into PREFIX and checks that the menu entry starts the
-# installed program and names an icon that is there, at the sizes its folders promise.
-# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -P check-installed-layout.cmake
+# installed program and names an icon that is there, at the sizes its folders promise, that
+# the software-centre description and the manual page are there, and that the installed
+# program is stripped.
+# Usage: cmake -DBUILD_DIR=... -DPREFIX=... -DREADELF=... -P check-installed-layout.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 unset(ENV{DESTDIR})  # a DESTDIR from outside would move the whole tree away from PREFIX
 execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -46,6 +49,27 @@ foreach(size 48 256)
   endif()
 endforeach()
 
+# Stripped: no symbol table, no debugging information, none of the compiler's notes.
+execute_process(COMMAND "${READELF}" -S -W "${PREFIX}/bin/${program}"
+  OUTPUT_VARIABLE sections RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "readelf cannot read ${PREFIX}/bin/${program}")
+endif()
+foreach(section .symtab .debug_info .comment)
+  string(FIND "${sections}" " ${section} " at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "The installed program keeps its ${section} section: not stripped")
+  endif()
+endforeach()
+
+if(NOT EXISTS "${PREFIX}/share/man/man1/${program}.1.gz")
+  message(FATAL_ERROR "No manual page ${program}.1.gz")
+endif()
+file(GLOB metainfo "${PREFIX}/share/metainfo/*.metainfo.xml")
+if(NOT metainfo)
+  message(FATAL_ERROR "No AppStream metainfo in ${PREFIX}/share/metainfo")
+endif()
+
 find_program(validate desktop-file-validate)
 if(validate)
   execute_process(COMMAND "${validate}" "${entry}" RESULT_VARIABLE result)
@@ -54,4 +78,17 @@ if(validate)
   endif()
 else()
   message("desktop-file-validate (Debian package desktop-file-utils) is not installed: entry not validated")
+endif()
+
+# The metainfo and the desktop entry it launches, every hint counted; the screenshot's address
+# is not fetched.
+find_program(appstreamcli appstreamcli)
+if(appstreamcli)
+  execute_process(COMMAND "${appstreamcli}" validate-tree --pedantic --no-net "${PREFIX}"
+    OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE result)
+  if(NOT result EQUAL 0 OR report MATCHES "(^|\n) *[EWIP]: ")
+    message(FATAL_ERROR "appstreamcli validate-tree finds:\n${report}")
+  endif()
+else()
+  message("appstreamcli (Debian package appstream) is not installed: metainfo not validated")
 endif()

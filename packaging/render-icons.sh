@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the PNG icons from plane-intersection.svg; run it after changing the drawing and
 # commit the results (the build installs the committed files and needs no SVG renderer).
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The two drawing operations of the cycle. Both reach the surface through Image1().
 

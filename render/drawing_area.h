@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place through which the drawing reaches the main window's drawing area. The window
 // binds its own area when it is created; until then, and in headless use, a 585 × 513 area

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line primitive's rasterisation rule and its clipped implementation.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Screen coordinate (a double) to pixel coordinate (32-bit).
 

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program for 32-bit (i686) and 64-bit (x86_64) Windows with mingw-w64 and
 # packs each as dist/plane-intersection-<version>-windows-<arch>.zip holding
-# plane-intersection.exe. Fails if an .exe imports any DLL that is not Windows' own.
+# plane-intersection.exe, its read-me (BERIME.txt) and the licence. Fails if an .exe imports any
+# DLL that is not Windows' own.
 # Usage: scripts/build-windows.sh [--with-tests]
 #   --with-tests  also builds the core test suite for both (build-windows-<arch>/tests)
 set -euo pipefail
@@ -42,6 +43,6 @@ for arch in i686 x86_64; do
 
   zip=dist/plane-intersection-$version-windows-$arch.zip
   rm -f "$zip"
-  zip -q -j -X "$zip" "$exe"
+  zip -q -j -X "$zip" "$exe" packaging/windows/BERIME.txt LICENSE
   echo "Wrote $zip"
 done

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the redraw fuzzer (clang, libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer) in
 # build-fuzz/, replays the seed corpus, then fuzzes for the given time on a scratch copy of it.
 # Usage: scripts/fuzz.sh [seconds]   (default 60)

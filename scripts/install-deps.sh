@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the project needs, skipping those already there.
 # Usage: scripts/install-deps.sh [build|test|package] ...
 #   build    what building and starting the program needs
@@ -11,11 +12,13 @@ set -euo pipefail
 build_packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev libgl-dev libfontconfig-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig qt6-translations-l10n
+  x11-utils
 )
 test_packages=(
+  appstream
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
-  xvfb xauth x11-utils xdotool time imagemagick desktop-file-utils
+  xvfb xauth xdotool time imagemagick desktop-file-utils openbox
 )
 # The cross compilers, and Wine to run the Windows builds' tests (wine32 for the 32-bit one;
 # fonts-wine for the fonts Windows has: the caption buttons' symbols, "MS Sans Serif").
@@ -25,7 +28,7 @@ windows_packages=(
 )
 test_packages+=("${windows_packages[@]}")
 package_packages=(
-  dpkg-dev file debootstrap desktop-file-utils imagemagick
+  dpkg-dev file debootstrap desktop-file-utils imagemagick lintian appstream
 )
 
 groups=("${@:-build}")
@@ -63,6 +66,7 @@ for p in "${missing[@]}"; do
   dpkg --print-foreign-architectures | grep -qx "$arch" || "${as_root[@]}" dpkg --add-architecture "$arch"
 done
 # sudo resets the environment, so the variable goes in through env.
-apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get)
+# Another apt may be running (an unattended upgrade): wait for it rather than fail.
+apt=("${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
 "${apt[@]}" update -qq
 "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Measures, under Xvfb, the time from starting the program to its window being mapped on the
 # screen, and its peak resident memory (/usr/bin/time -v), over several runs; and the same for
 # a bare Qt window with no controls, the floor the toolkit sets. Prints medians.
@@ -13,13 +14,10 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_BENCHMAR
   -DPLANE_TESTS=OFF >/dev/null
 cmake --build build-release --target plane-intersection bare-qt-window >/dev/null
 
+source scripts/lib/xvfb.sh
 tmp=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$tmp"' EXIT
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+trap 'stop_xvfb; rm -rf "$tmp"' EXIT
+start_xvfb 1280x1024x24
 
 # One run: prints "milliseconds kilobytes".
 measure_once() {
@@ -32,7 +30,15 @@ measure_once() {
   start=$(date +%s%N)
   /usr/bin/time -v -o "$tmp/time.log" "$program" >/dev/null 2>&1 &
   local pid=$!
-  until grep -q '^MapNotify' "$tmp/xev.log"; do sleep 0.001; done
+  local deadline=$((SECONDS + 30))
+  until grep -q '^MapNotify' "$tmp/xev.log"; do
+    if ! kill -0 "$pid" 2>/dev/null || ((SECONDS > deadline)); then
+      kill "$pid" "$xev" 2>/dev/null || true
+      echo "$program showed no window (it ended, or 30 s passed)." >&2
+      return 1
+    fi
+    sleep 0.001
+  done
   end=$(date +%s%N)
   sleep 0.5  # let it paint and settle before the memory is read
   pkill -TERM -P "$pid" 2>/dev/null || true

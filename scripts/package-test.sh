@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (Release, into build-pkg/) and tries it on a clean Debian 12:
 # installs it with apt into a fresh bookworm chroot, starts the installed program under Xvfb
 # and checks that it is still running after three seconds. Needs root (debootstrap, chroot).
-# The pristine chroot is kept in build-pkg/bookworm-base and copied for every run; delete
-# that folder to make a new one. The last screen is saved as build-pkg/installed-start.png.
+# Before that, lintian, appstreamcli and desktop-file-validate must find nothing to report.
+# The pristine chroot is kept in /var/cache/plane-intersection/bookworm-minbase ($PLANE_ROOT_CACHE
+# instead, if set), shared with scripts/fresh-machine-test.sh, and copied for every run;
+# delete that folder to make a new one. The last screen is saved as build-pkg/installed-start.png.
 # Usage: scripts/package-test.sh
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,21 +14,16 @@ repo=$PWD
 
 [[ $(id -u) -eq 0 ]] || { echo "Run as root: debootstrap and chroot need it." >&2; exit 1; }
 
-scripts/install-deps.sh build
-host_tools=()
-for tool in debootstrap:debootstrap dpkg-shlibdeps:dpkg-dev desktop-file-validate:desktop-file-utils \
-            convert:imagemagick; do
-  command -v "${tool%%:*}" >/dev/null || host_tools+=("${tool#*:}")
-done
-if [[ ${#host_tools[@]} -gt 0 ]]; then
-  echo "Installing: ${host_tools[*]}"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${host_tools[@]}"
-fi
+scripts/install-deps.sh build package
 
 # --- The package --------------------------------------------------------------------------
 build=$repo/build-pkg
+# Debian's own hardening flags, all of them (bindnow too), as a Debian build would use them.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_TESTS=OFF \
-  -DPLANE_BENCHMARKS=OFF >/dev/null
+  -DPLANE_BENCHMARKS=OFF \
+  -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
 cmake --build "$build" --target plane-intersection -j "$(nproc)"
 rm -f "$build"/plane-intersection_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
@@ -39,71 +37,40 @@ echo "Depends: $depends"
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 fonts-liberation2; do
   [[ ", $depends," == *", $needed"[\ ,]* ]] || { echo "Depends lacks $needed" >&2; exit 1; }
 done
+[[ $(dpkg-deb -f "$deb" Recommends) == *qt6-wayland* ]] || { echo "Recommends lacks qt6-wayland" >&2; exit 1; }
 contents=$build/deb-contents
 rm -rf "$contents"
 dpkg-deb -x "$deb" "$contents"
 desktop-file-validate "$contents"/usr/share/applications/*.desktop
 echo "Desktop entry valid."
 
-# --- A clean bookworm -----------------------------------------------------------------------
-# The mirror this machine's apt uses (a line that is not a comment), else Debian's own.
-apt_url() {  # the first archive URL ending in /$1
-  grep -hvE '^\s*#' /etc/apt/sources.list /etc/apt/sources.list.d/*.list \
-    /etc/apt/sources.list.d/*.sources 2>/dev/null |
-    grep -oE "https?://[^ ]+/$1/?( |\$)" | head -n1 | tr -d ' ' | sed 's:/$::' || true
-}
-mirror=${PLANE_DEBIAN_MIRROR:-$(apt_url debian)}
-mirror=${mirror:-http://deb.debian.org/debian}
-security=$(apt_url debian-security)
+# Every tag fails, pedantic and experimental ones included.
+lintian_tags=$(lintian -I -E --pedantic --fail-on error,warning,info,pedantic,experimental "$deb") &&
+  [[ -z $lintian_tags ]] || { echo "lintian: ${lintian_tags:-failed}" >&2; exit 1; }
+echo "lintian -I -E --pedantic: no tags."
+# The metainfo with the desktop entry it launches; the screenshot's address is not fetched.
+appstream=$(appstreamcli validate-tree --pedantic --no-net "$contents") &&
+  ! grep -qE '^\s*[EWIP]: ' <<<"$appstream" || { echo "$appstream" >&2; exit 1; }
+echo "appstreamcli validate-tree --pedantic --no-net: no hints."
 
-base=$build/bookworm-base
-if [[ ! -e $base/.complete ]]; then
-  echo "Making a bookworm chroot from $mirror (once) ..."
-  rm -rf "$base"
-  debootstrap --variant=minbase bookworm "$base" "$mirror" >"$build/debootstrap.log" 2>&1 || {
-    tail -n 30 "$build/debootstrap.log" >&2; exit 1; }
-  {
-    echo "deb $mirror bookworm main"
-    echo "deb $mirror bookworm-updates main"
-    [[ -z $security ]] || echo "deb $security bookworm-security main"
-  } >"$base/etc/apt/sources.list"
-  # Services must not start inside the chroot.
-  printf '#!/bin/sh\nexit 101\n' >"$base/usr/sbin/policy-rc.d"
-  chmod +x "$base/usr/sbin/policy-rc.d"
-  touch "$base/.complete"
-fi
+# --- A clean bookworm -----------------------------------------------------------------------
+source scripts/lib/debian-root.sh
+base=$ROOT_CACHE/bookworm-minbase
+make_base_root "$base"
 
 root=$build/bookworm-test
-mounts=()
-cleanup() {
-  local i
-  for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do
-    umount -l "${mounts[i]}" 2>/dev/null || true
-  done
-}
-trap cleanup EXIT
-mounted_under() { grep -qF " $1/" /proc/self/mounts; }
-
+trap leave_root EXIT
 if mounted_under "$root"; then
   echo "Something is still mounted under $root; unmount it first." >&2
   exit 1
 fi
-rm -rf "$root"
+rm -rf --one-file-system "$root"
 cp -a "$base" "$root"
-cp -L /etc/resolv.conf "$root/etc/resolv.conf"
+enter_root "$root"
 cp "$deb" "$root/tmp/"
-for fs in proc dev dev/pts; do
-  mount --bind "/$fs" "$root/$fs"
-  mounts+=("$root/$fs")
-done
 # Downloads are kept between runs.
-mkdir -p "$build/apt-archives/partial"
-mount --bind "$build/apt-archives" "$root/var/cache/apt/archives"
-mounts+=("$root/var/cache/apt/archives")
-
-in_root() { chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root \
-  DEBIAN_FRONTEND=noninteractive "$@"; }
-
+mkdir -p "$ROOT_CACHE/apt-archives/partial"
+bind_into_root "$ROOT_CACHE/apt-archives" /var/cache/apt/archives
 # --- Install, and start ---------------------------------------------------------------------
 in_root apt-get update -qq
 # shellcheck disable=SC2016  # the format is dpkg-query's, not the shell's
@@ -128,12 +95,17 @@ font=$(in_root fc-match -f '%{family}' 'Liberation Sans')
 in_root apt-get install -y -qq --no-install-recommends xvfb >/dev/null
 cat >"$root/tmp/start-test.sh" <<'EOF'
 set -u
-export DISPLAY=:99
-rm -f /tmp/Xvfb_screen0
-Xvfb :99 -screen 0 1280x1024x24 -nolisten tcp -fbdir /tmp >/tmp/xvfb.log 2>&1 &
+rm -f /tmp/Xvfb_screen0 /tmp/display
+# Xvfb picks a free display and writes its number once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -fbdir /tmp 3>/tmp/display \
+  >/tmp/xvfb.log 2>&1 &
 xvfb=$!
-for _ in $(seq 100); do [ -S /tmp/.X11-unix/X99 ] && break; sleep 0.1; done
-[ -S /tmp/.X11-unix/X99 ] || { echo "Xvfb did not start"; cat /tmp/xvfb.log; exit 1; }
+for _ in $(seq 100); do [ -s /tmp/display ] && break; sleep 0.1; done
+number=$(head -n1 /tmp/display)
+case $number in
+  ''|*[!0-9]*) echo "Xvfb did not start"; cat /tmp/xvfb.log; kill "$xvfb"; exit 1 ;;
+esac
+export DISPLAY=:$number
 plane-intersection >/tmp/program.log 2>&1 &
 program=$!
 sleep 3

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program, starts it under Xvfb, types a scene into the eighteen fields, presses
 # "Izriši presek ravnin" and saves the window as docs/screenshot.png.
 # Usage: scripts/screenshot.sh [output.png [eighteen numbers]]
@@ -17,43 +18,29 @@ else
           1 -1 -2    3 0 2   0 0 -4)
 fi
 
-scripts/install-deps.sh build
-missing=()
-for tool in Xvfb:xvfb xdotool:xdotool import:imagemagick xdpyinfo:x11-utils; do
-  command -v "${tool%%:*}" >/dev/null || missing+=("${tool#*:}")
-done
-if [[ ${#missing[@]} -gt 0 ]]; then
-  as_root=()
-  [[ $(id -u) -eq 0 ]] || as_root=(sudo)
-  echo "Installing: ${missing[*]}"
-  DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends \
-    "${missing[@]}"
-fi
+scripts/install-deps.sh test
+source scripts/lib/xvfb.sh
 
 build="build-pkg"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_TESTS=OFF \
   -DPLANE_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target plane-intersection -j "$(nproc)"
 
-display=:$((100 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
 program=
 stop() {
   [[ -z $program ]] || kill "$program" 2>/dev/null || true
-  kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
 }
 trap stop EXIT
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || { echo "Xvfb did not start" >&2; exit 1; }
+start_xvfb 1280x1024x24
 
 # Without a window manager the window sits at 193,181 on the screen and its client area is
 # 803x513; the numbers below are places in the client area, so a window of another size
 # would be typed into at the wrong places.
 "$build"/app/plane-intersection &
 program=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --class plane-intersection | head -n1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --class plane-intersection | head -n1) ||
+  { echo "No window within 20 s." >&2; exit 1; }
 sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [[ $WIDTH -eq 803 && $HEIGHT -eq 513 ]] || {

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -7,9 +8,23 @@ scripts/install-deps.sh build
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_BENCHMARKS=OFF \
   -DPLANE_TESTS=OFF >/dev/null
 cmake --build build-release --target plane-intersection -j "$(nproc)"
+program=build-release/app/plane-intersection
 
-if [[ -z "${DISPLAY:-}" && -z "${WAYLAND_DISPLAY:-}" ]]; then
-  echo "No display: the program is built (build-release/app/plane-intersection) but needs a desktop to open its window." >&2
+# Qt aborts with a long story when it finds no display; say it in one line instead.
+wayland_socket() {
+  local name=${WAYLAND_DISPLAY:-}
+  [[ -n $name ]] || return 1
+  [[ $name == /* ]] || name=${XDG_RUNTIME_DIR:-/nonexistent}/$name
+  [[ -S $name ]]
+}
+if wayland_socket; then
+  :
+elif [[ -n ${DISPLAY:-} ]]; then
+  xdpyinfo >/dev/null 2>&1 || {
+    echo "The display $DISPLAY cannot be reached: the program is built ($program) but cannot open its window there." >&2
+    exit 1; }
+else
+  echo "No display: the program is built ($program) but needs a desktop to open its window." >&2
   exit 1
 fi
-exec build-release/app/plane-intersection
+exec "$program"

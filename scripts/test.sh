@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds and runs every test: once plainly, for Windows under Wine, once with AddressSanitizer and
 # UndefinedBehaviorSanitizer, then fuzzes whole redraw cycles for a minute. Fails on the first
 # failing test, sanitizer report or fuzzer finding.

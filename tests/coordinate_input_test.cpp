@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/coordinate_input.h"
 
 #include <gtest/gtest.h>
@@ -45,7 +46,7 @@ TEST(ConvertCoordinates, StopsAtTheFirstBadText) {
 }
 
 TEST(ConvertCoordinates, AllEmptyFailsAtTheFirstField) {
-  EXPECT_EQ(ErrorOf(CoordinateTexts{}), "»« ni veljavno število.");
+  EXPECT_EQ(ErrorOf(CoordinateTexts{}), "Polje je prazno: vpišite število.");
 }
 
 TEST(ConvertCoordinates, OverflowingTextEndsTheConversion) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The coordinate fields without a window: eighteen texts that a test sets as it likes, all
 // empty to start with, as in a fresh window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/number_text.h"
 
 #include <gtest/gtest.h>
@@ -51,12 +52,14 @@ struct Rejected {
   const char* separator;
 };
 
+// Texts for which the message adds nothing to the quote; the worded ones (empty text, the
+// other separator, a typographic minus) are in conversion_message_test.cpp.
 TEST(ParseDecimal, RejectsEverythingElseQuotingTheText) {
   const Rejected cases[] = {
-      {"", "."},         {"   ", "."},     {"\t", "."},     {"abc", "."},
+      {"abc", "."},
       {"inf", "."},      {"-inf", "."},    {"nan", "."},    {"infinity", "."},
-      {"0x10", "."},     {"0x1p3", "."},   {"1.5", ","},    {"1,5", "."},
-      {"1,000", "."},    {"1 000", "."},   {"1.000,5", ","}, {"1.2.3", "."},
+      {"0x10", "."},     {"0x1p3", "."},
+      {"1 000", "."},   {"1.000,5", ","}, {"1.2.3", "."},
       {"1,2,3", ","},    {".", "."},       {",", ","},      {"-", "."},
       {"+-1", "."},      {"1e", "."},      {"1e+", "."},    {"e5", "."},
       {"5x", "."},       {"5 5", "."},     {"1.5e3.2", "."}, {"١", "."},
@@ -75,6 +78,26 @@ TEST(ParseDecimal, MagnitudeBeyondTheDoubleRangeOverflows) {
   for (const char* text : {"1e309", "-1e309", "1.7976931348623159e308", "1e99999999999999999"}) {
     EXPECT_THROW(ParseDecimal(text, "."), EOverflow) << text;
   }
+}
+
+// A field holds up to 32,767 characters, so a pasted number can carry more digits than any
+// exponent limit: the order of magnitude must weigh the digits and the exponent alike.
+TEST(ParseDecimal, RegressionElevenThousandPlacesRaisedByAHugeExponentOverflow) {
+  // 1e89000: the 1 stands eleven thousand places after the point, raised by 1e100000.
+  EXPECT_THROW(ParseDecimal("0." + std::string(10999, '0') + "1e100000", "."), EOverflow);
+}
+
+TEST(ParseDecimal, RegressionElevenThousandDigitsLoweredByAHugeExponentGiveZero) {
+  // 1e-89000: eleven thousand digits before the point, lowered by 1e-100000.
+  EXPECT_EQ(ParseDecimal("1" + std::string(11000, '0') + "e-100000", "."), 0.0);
+}
+
+TEST(ParseDecimal, LongDigitRunsRoundLikeShortOnesAtTheEdgesOfTheRange) {
+  const std::string zeros(30000, '0');
+  EXPECT_EQ(ParseDecimal("0." + zeros + "15e30301", "."), 1.5e300);
+  EXPECT_EQ(ParseDecimal("15" + zeros + "e-30301", "."), 1.5e-300);
+  EXPECT_THROW(ParseDecimal("0." + zeros + "1e30310", "."), EOverflow);
+  EXPECT_EQ(ParseDecimal("1" + zeros + "e-30400", "."), 0.0);
 }
 
 TEST(ParseDecimal, LongTextIsCutInTheMessage) {

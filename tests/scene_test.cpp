@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/scene.h"
 
 #include <gtest/gtest.h>
@@ -90,8 +91,9 @@ struct Degenerate {
 };
 
 TEST(BuildScene, DegenerateInputRaisesItsKindAndLeavesTheTableUntouched) {
-  const std::string collinear1 = "Točke prve ravnine ležijo na isti premici ali sovpadajo.";
-  const std::string collinear2 = "Točke druge ravnine ležijo na isti premici ali sovpadajo.";
+  const std::string tooClose = ", sovpadajo ali pa so si preblizu, da bi jih računanje še razločilo.";
+  const std::string collinear1 = "Točke prve ravnine ležijo na isti premici" + tooClose;
+  const std::string collinear2 = "Točke druge ravnine ležijo na isti premici" + tooClose;
   const std::string parallel = "Ravnini sta vzporedni ali enaki, zato se ne sekata v premici.";
   const std::string level = "Presečna premica je vzporedna z ravnino XY, zato je ni mogoče izrisati.";
   const Degenerate cases[] = {
@@ -100,6 +102,10 @@ TEST(BuildScene, DegenerateInputRaisesItsKindAndLeavesTheTableUntouched) {
       {"second plane's points coincide", Join(kPlaneX0, {1, 2, 3, 1, 2, 3, 4, 5, 6}),
        Kind::InvalidOp, collinear2},
       {"all eighteen zero", Coordinates{}, Kind::InvalidOp, collinear1},
+      // The normal's products are 1e-400: they underflow to zero although the points are
+      // neither on one line nor equal.
+      {"first plane's points too close together", Join({0, 0, 0, 0, 1e-200, 0, 0, 0, 1e-200}, kPlaneY0),
+       Kind::InvalidOp, collinear1},
       {"the same three points twice", Join(kPlaneY0, kPlaneY0), Kind::InvalidOp, parallel},
       {"parallel planes x = 0 and x = 1", Join(kPlaneX0, {1, 0, 0, 1, 1, 0, 1, 0, 1}),
        Kind::ZeroDivide, parallel},

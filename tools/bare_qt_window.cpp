@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An empty top-level window of the program's size: what any Qt Widgets program costs to start.
 
 #include <QApplication>

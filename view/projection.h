@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // World to screen: the viewing matrix, perspective projection of the scene and the orthographic
 // projection of the coordinate axes. Screen y grows downward; the world origin lands on

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The viewing parameters, their first-draw defaults and the ±10 steps of the step buttons.
 

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fuzz/reference_surface.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+namespace {
+constexpr TColor kWhite = 0xFFFFFF;
+}  // namespace
+
+void ReferenceSurface::Resize(int width, int height) {
+  areaWidth_ = width;
+  areaHeight_ = height;
+}
+
+TRect ReferenceSurface::GetClientRect() {
+  log_.push_back({AreaCall::GetClientRect});
+  return {0, 0, areaWidth_, areaHeight_};
+}
+
+void ReferenceSurface::GetCanvas() {
+  log_.push_back({AreaCall::GetCanvas});
+  if (hasPicture_) return;
+  hasPicture_ = true;
+  pictureWidth_ = std::max(areaWidth_, 0);
+  pictureHeight_ = std::max(areaHeight_, 0);
+  pixels_.assign(static_cast<std::size_t>(pictureWidth_) * static_cast<std::size_t>(pictureHeight_),
+                 kWhite);
+}
+
+void ReferenceSurface::FillRect(const TRect& rect) {
+  log_.push_back({AreaCall::FillRect, rect.left, rect.top, rect.right, rect.bottom});
+  const int left = std::max(rect.left, 0);
+  const int right = std::min(rect.right, pictureWidth_);
+  if (left >= right) return;
+  for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, pictureHeight_); ++y) {
+    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * pictureWidth_;
+    std::fill(row + left, row + right, kWhite);
+  }
+}
+
+void ReferenceSurface::SetPenColor(TColor colour) {
+  log_.push_back({AreaCall::SetPenColor, colour});
+  pen_ = colour;
+}
+
+void ReferenceSurface::MoveTo(std::int32_t x, std::int32_t y) {
+  log_.push_back({AreaCall::MoveTo, x, y});
+  x_ = x;
+  y_ = y;
+}
+
+// The line rule: n = max(|dx|, |dy|) pixels i = 0 … n − 1, the end pixel unlit; along the
+// major axis (x when |dx| ≥ |dy|) pixel i is i steps from the start, along the minor axis
+// ⌊(2·i·|minor delta| + n) / (2·n)⌋ steps. Walked over the picture's columns (or rows): each
+// one holds at most one pixel of the line.
+void ReferenceSurface::LineTo(std::int32_t x, std::int32_t y) {
+  log_.push_back({AreaCall::LineTo, x, y});
+  const std::int64_t dx = std::int64_t{x} - x_;
+  const std::int64_t dy = std::int64_t{y} - y_;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const std::int64_t n = xMajor ? std::llabs(dx) : std::llabs(dy);
+  const std::int64_t m = xMajor ? std::llabs(dy) : std::llabs(dx);
+  const std::int64_t majorStart = xMajor ? x_ : y_;
+  const std::int64_t minorStart = xMajor ? y_ : x_;
+  const std::int64_t majorSign = (xMajor ? dx : dy) < 0 ? -1 : 1;
+  const std::int64_t minorSign = (xMajor ? dy : dx) < 0 ? -1 : 1;
+  const int majorExtent = xMajor ? pictureWidth_ : pictureHeight_;
+  for (std::int64_t c = 0; c < majorExtent; ++c) {
+    const std::int64_t i = (c - majorStart) * majorSign;
+    if (i < 0 || i >= n) continue;
+    __extension__ typedef __int128 int128;
+    const auto offset = static_cast<std::int64_t>((2 * int128{i} * m + n) / (2 * int128{n}));
+    const std::int64_t minor = minorStart + minorSign * offset;
+    if (xMajor) {
+      Light(c, minor);
+    } else {
+      Light(minor, c);
+    }
+  }
+  x_ = x;
+  y_ = y;
+}
+
+void ReferenceSurface::Light(std::int64_t x, std::int64_t y) {
+  if (x < 0 || y < 0 || x >= pictureWidth_ || y >= pictureHeight_) return;
+  pixels_[static_cast<std::size_t>(y) * static_cast<std::size_t>(pictureWidth_) +
+          static_cast<std::size_t>(x)] = pen_;
+}
+
+CanvasLog ReferenceSurface::TakeLog() { return std::exchange(log_, {}); }

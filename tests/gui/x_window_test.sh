@@ -1,0 +1,98 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The window on a real X server with a window manager, on a 1366 × 768 screen enlarged by
+# 1.25, 1.5 and 2: it opens within the screen (moved just enough, top-left first), the focus
+# is in the first field so that the scene is typed at once, Tab leads to the draw button and
+# Enter presses it, and the red line of the picture on screen is evenly thick.
+# Usage: x_window_test.sh program line_thickness
+set -euo pipefail
+program=$1
+measure=$2
+screen_width=1366 screen_height=768
+
+for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test)" >&2; exit 1; }
+done
+
+# shellcheck source=scripts/lib/xvfb.sh
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+work=$(mktemp -d)
+wm='' pid=''
+stop() {
+  [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
+  [[ -z $wm ]] || kill "$wm" 2>/dev/null || true
+  stop_xvfb
+  rm -rf "$work"
+}
+trap stop EXIT
+
+start_xvfb ${screen_width}x${screen_height}x24
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+export LANG=C.UTF-8
+
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+timeout 20 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done' \
+  || { echo "openbox did not start" >&2; exit 1; }
+
+# Patches apart from each other and the axes, the red line across the whole picture.
+scene=(-5 -2 -1   -1 0 0   0 2 -2
+        1 -1 -2    3 0 2   0 0 -4)
+
+failed=0
+for scale in 1.25 1.5 2; do
+  QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --class plane-intersection | head -n1 || true)
+  [[ -n $window ]] || { echo "no window at scale $scale" >&2; cat "$work/program.log" >&2; exit 1; }
+  # The window manager has framed the window once it states the frame's extents.
+  timeout 10 bash -c "until xprop -id $window _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; do sleep 0.1; done"
+  sleep 0.5  # the program's second placement, with the real frame
+  # The client area's place as the X server has it (xdotool's counts the frame in oddly).
+  info=$(xwininfo -id "$window")
+  X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
+  Y=$(awk '/Absolute upper-left Y/ { print $NF }' <<<"$info")
+  WIDTH=$(awk '/^ *Width:/ { print $NF }' <<<"$info")
+  HEIGHT=$(awk '/^ *Height:/ { print $NF }' <<<"$info")
+  IFS=', ' read -r frame_left frame_right frame_top frame_bottom \
+    < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //')
+  left=$((X - frame_left)) top=$((Y - frame_top))
+  right=$((X + WIDTH + frame_right)) bottom=$((Y + HEIGHT + frame_bottom))
+  echo "scale $scale: frame ${left},${top} to ${right},${bottom} on ${screen_width}x${screen_height}"
+  # The toolkit places windows in whole units of the enlarged screen: a pixel or two either way.
+  slack=2
+  if (( left < 0 || top < 0 )); then
+    echo "  the window's top-left corner is off the screen" >&2; failed=1
+  fi
+  if (( right > screen_width + slack && left > slack )) ||
+     (( bottom > screen_height + slack && top > slack )); then
+    echo "  the window reaches off the screen although moving it would help" >&2; failed=1
+  fi
+
+  # Type the scene straight away, Tab to the draw button after the last field, press Enter.
+  timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
+  for value in "${scene[@]}"; do
+    xdotool type --delay 5 -- "$value"
+    xdotool key Tab
+  done
+  xdotool key Return
+  sleep 1
+  kill -0 "$pid" || { echo "the program ended" >&2; cat "$work/program.log" >&2; exit 1; }
+
+  shot="$work/shot-$scale.png"
+  import -window root "$shot"
+  area_width=$(awk -v s="$scale" 'BEGIN { v = 585 * s; print (v == int(v)) ? v : int(v) + 1 }')
+  area_height=$(awk -v s="$scale" 'BEGIN { v = 513 * s; print (v == int(v)) ? v : int(v) + 1 }')
+  visible_width=$(( area_width < screen_width - X ? area_width : screen_width - X ))
+  visible_height=$(( area_height < screen_height - Y ? area_height : screen_height - Y ))
+  convert "$shot" -crop "${visible_width}x${visible_height}+${X}+${Y}" +repage "$work/area.png"
+  thickness=$(awk -v s="$scale" 'BEGIN { t = int(s + 0.5); print t < 1 ? 1 : t }')
+  printf '  red line, screen pixels across it (expected %s) → columns: ' "$thickness"
+  "$measure" "$work/area.png" FF0000 "$thickness" || { echo "  uneven or missing line" >&2; failed=1; }
+  [[ -z ${KEEP_SHOTS:-} ]] || cp "$shot" "$KEEP_SHOTS/x-window-$scale.png"
+
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
+done
+exit $failed
