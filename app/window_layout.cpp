@@ -30,7 +30,7 @@ constexpr TComponent Caption(const char* name, int left, int top, int width, int
 
 constexpr TComponent kComponents[] = {
     {Image, "Image1", 0, 0, kDrawingAreaWidth, kDrawingAreaHeight, "", clWindowText, 0,
-     kNoTabStop, ""},
+     kNoTabStop, "Slika ravnin in njune presečne premice"},
     {Button, "Button1", 616, 224, 145, 33, "Izriši presek ravnin", clNavy, 13, 0, ""},
 
     // The view part.

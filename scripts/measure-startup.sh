@@ -55,7 +55,7 @@ median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (
 : >"$tmp/program" && : >"$tmp/floor"
 for i in $(seq "$runs"); do
   # Alternate, so that a noisy moment of the machine hits both alike.
-  measure_once build-release/app/plane-intersection >>"$tmp/program"
+  measure_once build-release/app/qt/plane-intersection >>"$tmp/program"
   measure_once build-release/tools/bare-qt-window >>"$tmp/floor"
 done
 

@@ -37,7 +37,7 @@ start_xvfb 1280x1024x24
 # Without a window manager the window sits at 193,181 on the screen and its client area is
 # 803x513; the numbers below are places in the client area, so a window of another size
 # would be typed into at the wrong places.
-"$build"/app/plane-intersection &
+"$build"/app/qt/plane-intersection &
 program=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --class plane-intersection | head -n1) ||
   { echo "No window within 20 s." >&2; exit 1; }

@@ -8,7 +8,7 @@ scripts/install-deps.sh build
 cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_BENCHMARKS=OFF \
   -DPLANE_TESTS=OFF >/dev/null
 cmake --build build-release --target plane-intersection -j "$(nproc)"
-program=build-release/app/plane-intersection
+program=build-release/app/qt/plane-intersection
 
 # Qt aborts with a long story when it finds no display; say it in one line instead.
 wayland_socket() {

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
 # Runs the Windows programs under Wine in a prefix of the project's own, set up once, with no
 # offer to download Mono or Gecko (the program needs neither) and no debugging chatter.

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/application.h"
-#include "app/main_window.h"
+#include "app/qt/application.h"
+#include "app/qt/main_window.h"
 #include "geometry/number_text.h"
 #include "gui/line_runs.h"
 #include "program_state.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/application.h"
+#include "app/qt/application.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "app/controls.h"
+#include "app/qt/controls.h"
 #include "geometry/number_text.h"
 
 namespace {
@@ -72,7 +72,7 @@ void TApplication::Initialize(int& argc, char** argv) {
   }
   QApplication::setWindowIcon(icon);
   // The window's font for everything, message boxes included; no second face is loaded.
-  QApplication::setFont(FontOfHeight(kWindowFontHeight));
+  QApplication::setFont(FontOfHeight(MainWindowLayout().fontHeight));
   // Every text the toolkit shows (message box buttons, a field's context menu) in Slovene, as
   // the program's own, whatever the user's language.
   auto qtTexts = std::make_unique<SloveneQtTranslator>();

@@ -16,20 +16,15 @@
 #include <optional>
 #include <string>
 
+#include "app/window_layout.h"
 #include "render/canvas.h"
 #include "render/scaled_canvas.h"
 
-// Colours of captions.
-inline const QColor clWindowText(0, 0, 0);
-inline const QColor clGreen(0, 128, 0);
-inline const QColor clBlue(0, 0, 255);
-inline const QColor clPurple(128, 0, 128);
-inline const QColor clTeal(0, 128, 128);
-inline const QColor clNavy(0, 0, 128);
+// A caption colour of the window's layout; the system's window text is black.
+QColor ColourOf(TColor colour);
 
 // The sans-serif face the setup installs; metrics close to the classic dialog font.
 inline constexpr const char* kFontFamily = "Liberation Sans";
-inline constexpr int kWindowFontHeight = 11;
 
 // The program's face at a character height in pixels.
 QFont FontOfHeight(int pixels);

@@ -3,8 +3,8 @@
 
 #include <exception>
 
-#include "app/application.h"
-#include "app/main_window.h"
+#include "app/qt/application.h"
+#include "app/qt/main_window.h"
 
 int main(int argc, char** argv) {
   try {

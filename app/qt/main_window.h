@@ -3,7 +3,7 @@
 // The main window: eighteen coordinate fields, thirteen buttons, twenty-seven captions and the
 // drawing area.
 
-#include "app/controls.h"
+#include "app/qt/controls.h"
 
 class TForm1 : public TForm {
  public:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/controls.h"
+#include "app/qt/controls.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -13,7 +13,7 @@
 #include <QStyleOptionFrame>
 #include <QWindow>
 
-#include "app/application.h"
+#include "app/qt/application.h"
 #include "app/window_placement.h"
 
 namespace {
@@ -56,6 +56,12 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
   widget->setPalette(palette);
 }
 
+QColor ColourOf(TColor colour) {
+  if (IsSystemColour(colour)) return QColor(0, 0, 0);
+  return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                static_cast<int>((colour >> 16) & 0xFF));
+}
+
 QFont FontOfHeight(int pixels) {
   QFont font(QString::fromLatin1(kFontFamily));
   font.setPixelSize(pixels);
@@ -65,7 +71,7 @@ QFont FontOfHeight(int pixels) {
 TForm::TForm(const QString& caption, int left, int top, int clientWidth, int clientHeight)
     : left_(left), top_(top) {
   setWindowTitle(caption);
-  setFont(FontOfHeight(kWindowFontHeight));
+  setFont(FontOfHeight(MainWindowLayout().fontHeight));
   move(left, top);
   resize(clientWidth, clientHeight);
 }
