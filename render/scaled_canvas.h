@@ -7,6 +7,7 @@
 // places scaled, with lines of a whole number of screen pixels across.
 
 #include <cstdint>
+#include <utility>
 
 #include "render/bitmap.h"
 #include "render/canvas.h"
@@ -62,4 +63,19 @@ class TTeeCanvas final : public TCanvas {
  private:
   TCanvas& first_;
   TCanvas& second_;
+};
+
+// The picture at a screen's scale, kept up to date: made as the picture enlarged pixel by
+// pixel, then drawn on by everything drawn through `tee`, which draws on the program's surface
+// as well. Both window layers show `bitmap` on a screen of that scale.
+struct TScreenCopy {
+  TScreenCopy(TBitmap copy, double screenScale, TCanvas& surface)
+      : bitmap(std::move(copy)),
+        canvas(bitmap, screenScale),
+        tee(surface, canvas),
+        scale(screenScale) {}
+  TBitmap bitmap;
+  TScaledCanvas canvas;
+  TTeeCanvas tee;
+  double scale;
 };

@@ -12,22 +12,17 @@ scripts/build-windows.sh >/dev/null
 scripts/install-deps.sh test
 
 source scripts/lib/wine.sh
+source scripts/lib/xvfb.sh
 
-work=$(mktemp -d)
-xvfb=
 program=
 cleanup() {
   [[ -z $program ]] || kill "$program" 2>/dev/null || true
   stop_wine
-  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$work"
+  stop_xvfb
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display")
+start_xvfb 1280x1024x24
 start_wine
 
 # Seconds from the start to the window on screen, polled every 10 ms.

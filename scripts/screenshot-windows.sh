@@ -13,23 +13,19 @@ scripts/install-deps.sh test
 exe=build-windows-i686/app/win32/plane-intersection.exe
 
 source scripts/lib/wine.sh
+source scripts/lib/xvfb.sh
 
 work=$(mktemp -d)
-xvfb=
 program=
 cleanup() {
   [[ -z $program ]] || kill "$program" 2>/dev/null || true
   stop_wine
-  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || { echo "Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(cat "$work/display")
+start_xvfb 1280x1024x24
 
 # A prefix of its own: here Wine draws the window's frame itself, which the tests do not want.
 export WINEPREFIX=$PWD/build-wine/screenshot-prefix

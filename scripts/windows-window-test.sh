@@ -4,8 +4,9 @@
 # user would: an empty field gives a message box that Enter closes; eighteen numbers, the draw
 # button and several step buttons give a picture equal, pixel for pixel, to the one the program's
 # own drawing makes for the same input and presses on Linux; a Slovenian locale refuses "1.5"
-# and accepts "1,5"; at 200 % the layout doubles and the picture is the same one, each pixel
-# shown as 2 × 2; closing the window ends the program with exit code 0.
+# and accepts "1,5"; at 150 % and 200 % the layout grows and the picture equals the one the
+# Linux build shows at that scale (drawn again at the screen's resolution, lines crisp and
+# even); closing the window ends the program with exit code 0.
 # Usage: scripts/windows-window-test.sh REFERENCE-TOOL EXE...
 #   REFERENCE-TOOL: the Linux build's tests/reference_picture
 set -euo pipefail
@@ -14,24 +15,20 @@ cd "$(dirname "$0")/.."
 reference_tool=$1; shift
 
 source scripts/lib/wine.sh
+source scripts/lib/xvfb.sh
 
 work=$(mktemp -d)
-xvfb=
 program=
 cleanup() {
   [[ -z $program ]] || kill "$program" 2>/dev/null || true
   stop_wine
-  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-Xvfb -displayfd 3 -screen 0 2048x1536x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $work/display ]] && break; sleep 0.1; done
-[[ -s $work/display ]] || fail "Xvfb did not start"
-export DISPLAY=:$(cat "$work/display")
+start_xvfb 2048x1536x24
 
 start_wine || fail "no Wine"
 
@@ -53,6 +50,10 @@ set_dpi() {
 }
 
 left=0 top=0 scale=1
+# A length of the layout at the current scale, rounded as Windows rounds it; and the size of
+# the picture's screen copy, rounded up.
+scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", int(v * s + 0.5) }'; }
+picture_size() { awk -v v="$1" -v s="$scale" 'BEGIN { c = v * s; printf "%d", (c == int(c)) ? c : int(c) + 1 }'; }
 # Starts the program under the given locale and waits for its window.
 start() {
   local started
@@ -63,8 +64,8 @@ start() {
     fail "no window appeared"
   visible=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  [[ $WIDTH -eq $((803 * scale)) && $HEIGHT -eq $((513 * scale)) ]] ||
-    fail "client area ${WIDTH}x${HEIGHT}, not $((803 * scale))x$((513 * scale))"
+  [[ $WIDTH -eq $(scaled 803) && $HEIGHT -eq $(scaled 513) ]] ||
+    fail "client area ${WIDTH}x${HEIGHT}, not $(scaled 803)x$(scaled 513)"
   left=$X top=$Y
   sleep 0.5
 }
@@ -94,12 +95,12 @@ message_box_closes() {
 # The drawing area on screen must equal the reference drawn for these texts and presses.
 compare_picture() {
   local name=$1; shift
-  "$reference_tool" "$work/$name-reference.ppm" "$@" 2>/dev/null
-  [[ $scale -eq 1 ]] ||
-    convert "$work/$name-reference.ppm" -scale "$((scale * 100))%" "$work/$name-reference.ppm"
+  local scaling=()
+  [[ $scale == 1 ]] || scaling=(--scale "$scale")
+  "$reference_tool" "${scaling[@]}" "$work/$name-reference.ppm" "$@" 2>/dev/null
   sleep 0.5
   import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "$((585 * scale))x$((513 * scale))+$left+$top" +repage \
+  convert "$work/screen.png" -crop "$(picture_size 585)x$(picture_size 513)+$left+$top" +repage \
     "$work/$name-screen.png"
   local differing
   differing=$(compare -metric AE "$work/$name-screen.png" "$work/$name-reference.ppm" \
@@ -156,16 +157,20 @@ for exe in "$@"; do
   close_window
   echo "Slovenian settings: \"1.5\" refused, \"1,5\" drawn as 1.5; exit code 0"
 
-  # 200 %: typed from the first field on, the draw button pressed with the keypad's Enter.
-  set_dpi 192
-  scale=2
-  start C.UTF-8
-  type_scene "${scene[0]}"
-  keys KP_Enter
-  compare_picture doubled "${scene[@]}" 1
-  close_window
+  # 150 % and 200 %: typed from the first field on, the draw button pressed with the keypad's
+  # Enter, a step with Space.
+  for dpi in 144 192; do
+    set_dpi "$dpi"
+    scale=$(awk -v d="$dpi" 'BEGIN { print d / 96 }')
+    start C.UTF-8
+    type_scene "${scene[0]}"
+    keys KP_Enter
+    keys Tab space                                        # Button2: alfa +10
+    compare_picture "scaled-$dpi" "${scene[@]}" 1 2
+    close_window
+    echo "$((dpi * 100 / 96)) %: layout scaled, the picture as the Linux build shows it at that scale"
+  done
   set_dpi 96
   scale=1
-  echo "200 %: layout doubled, every pixel of the picture shown as 2 x 2"
 done
 echo "Window tests passed."

@@ -2,19 +2,23 @@
 // Draws what the window shows after a sequence of button presses, without a window, and writes
 // the drawing area as a PPM picture: the reference that a window test compares the screen with.
 //
-// Usage: reference_picture OUTPUT.ppm X1 Y1 Z1 ... (eighteen texts) [BUTTON ...]
+// Usage: reference_picture [--scale S] OUTPUT.ppm X1 Y1 Z1 ... (eighteen texts) [BUTTON ...]
 //   BUTTON is a button's number, 1 to 13, pressed in the order given; texts use ".".
+//   --scale S: the picture as a screen that enlarges the window by S shows it (S > 1).
 // A press whose cycle fails is reported on standard error and the run goes on, as the window
 // does after its message box.
 
 #include <cstdio>
+#include <cstring>
 #include <exception>
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "app/redraw.h"
 #include "app/step_operations.h"
 #include "render/drawing_area.h"
+#include "render/scaled_canvas.h"
 #include "tests/fake_fields.h"
 
 namespace {
@@ -31,13 +35,44 @@ void Press(int button) {
   }
 }
 
+// The drawing area as a window on an enlarging screen keeps it: the program's surface, and
+// everything drawn on it drawn again at the screen's scale.
+class ScaledArea final : public TDrawingArea {
+ public:
+  explicit ScaledArea(double scale) : scale_(scale) {}
+  TRect GetClientRect() const override { return surface_.GetClientRect(); }
+  TCanvas& GetCanvas() override {
+    TCanvas& surface = surface_.GetCanvas();
+    if (!screen_) {
+      screen_ = std::make_unique<TScreenCopy>(ScaledCopy(*surface_.Picture(), scale_), scale_,
+                                              surface);
+    }
+    return screen_->tee;
+  }
+  const TBitmap* Picture() const { return screen_ ? &screen_->bitmap : nullptr; }
+
+ private:
+  double scale_;
+  TImageSurface surface_{kDrawingAreaWidth, kDrawingAreaHeight};
+  std::unique_ptr<TScreenCopy> screen_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2 + kCoordinateFieldCount) {
-    std::fprintf(stderr, "usage: %s OUTPUT.ppm EIGHTEEN-TEXTS [BUTTON ...]\n", argv[0]);
+  double scale = 1.0;
+  if (argc > 2 && std::strcmp(argv[1], "--scale") == 0) {
+    scale = std::stod(argv[2]);
+    argv += 2;
+    argc -= 2;
+  }
+  if (argc < 2 + kCoordinateFieldCount || scale < 1.0) {
+    std::fprintf(stderr, "usage: %s [--scale S] OUTPUT.ppm EIGHTEEN-TEXTS [BUTTON ...]\n",
+                 argv[0]);
     return 2;
   }
+  ScaledArea scaled(scale);
+  if (scale != 1.0) BindImage1(&scaled);
   FakeFields fields;
   for (int i = 0; i < kCoordinateFieldCount; ++i) {
     fields.texts[static_cast<std::size_t>(i)] = argv[2 + i];
@@ -56,7 +91,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  const TBitmap* picture = HeadlessImage1().Picture();
+  const TBitmap* picture = scale != 1.0 ? scaled.Picture() : HeadlessImage1().Picture();
   if (picture == nullptr) {
     std::fprintf(stderr, "nothing was drawn\n");
     return 1;

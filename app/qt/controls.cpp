@@ -205,7 +205,8 @@ TCanvas& TImage::GetCanvas() {
     return surface;
   }
   if (!screen_ || screen_->scale != scale) {
-    screen_ = std::make_unique<ScreenCopy>(ScaledCopy(*surface_.Picture(), scale), scale, surface);
+    screen_ =
+        std::make_unique<TScreenCopy>(ScaledCopy(*surface_.Picture(), scale), scale, surface);
   }
   return screen_->tee;
 }

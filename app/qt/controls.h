@@ -115,20 +115,8 @@ class TImage : public QWidget, public TDrawingArea {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  struct ScreenCopy {
-    ScreenCopy(TBitmap copy, double screenScale, TCanvas& surface)
-        : bitmap(std::move(copy)),
-          canvas(bitmap, screenScale),
-          tee(surface, canvas),
-          scale(screenScale) {}
-    TBitmap bitmap;
-    TScaledCanvas canvas;
-    TTeeCanvas tee;
-    double scale;
-  };
-
   TImageSurface surface_;
-  std::unique_ptr<ScreenCopy> screen_;
+  std::unique_ptr<TScreenCopy> screen_;
   unsigned long changes_ = 0;
 };
 

@@ -5,14 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "app/described_click.h"
 #include "app/redraw.h"
 #include "app/scene_description.h"
 #include "app/step_operations.h"
 #include "app/window_layout.h"
-#include "geometry/number_text.h"
-#include "geometry/scene.h"
 #include "render/drawing_area.h"
-#include "view/projection.h"
 
 TForm1* Form1 = nullptr;
 
@@ -38,16 +36,6 @@ class FormCoordinateFields final : public CoordinateFields {
 const FormCoordinateFields* boundFields = nullptr;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
-// After a complete cycle: what the picture shows, as the drawing area's accessible
-// description, for a screen reader.
-void DescribePictureInWords(TImage& image) {
-  const TBitmap* picture = image.Picture();
-  if (picture == nullptr) return;
-  image.setAccessibleDescription(QString::fromStdString(
-      DescribePicture(LastSceneGeometry, SceneTable, AxisTable, picture->Width(),
-                      picture->Height(), DecimalSeparator())));
-}
 
 // A component of the layout table as its widget.
 template <typename Widget>
@@ -154,7 +142,13 @@ TForm1::TForm1()
   Label25 = Find<TLabel>(*this, "Label25");
   Label26 = Find<TLabel>(*this, "Label26");
 
+  // What a screen reader says of the picture, kept up to date by every click.
   Image1->setAccessibleDescription(QString::fromStdString(DescribeBlankPicture()));
+  const TDescribedArea pictureWords{
+      [image = Image1] { return image->Changes(); }, [image = Image1] { return image->Picture(); },
+      [image = Image1](const std::string& words) {
+        image->setAccessibleDescription(QString::fromStdString(words));
+      }};
 
   using Handler = void (TForm1::*)(QObject*);
   const std::pair<TButton*, Handler> clicks[] = {
@@ -167,19 +161,8 @@ TForm1::TForm1()
       {Button13, &TForm1::Button13Click},
   };
   for (const auto& [button, handler] : clicks) {
-    button->SetOnClick([this, handler = handler](QObject* sender) {
-      const unsigned long changesBefore = Image1->Changes();
-      try {
-        (this->*handler)(sender);
-      } catch (...) {
-        // Only a cycle that stopped while drawing changed the picture; one that failed before
-        // left picture and description as they were. The error goes on to the message box.
-        if (Image1->Changes() != changesBefore) {
-          Image1->setAccessibleDescription(QString::fromStdString(DescribeUnfinishedPicture()));
-        }
-        throw;
-      }
-      DescribePictureInWords(*Image1);
+    button->SetOnClick([this, handler = handler, pictureWords](QObject* sender) {
+      RunDescribed([&] { (this->*handler)(sender); }, pictureWords);
     });
   }
 

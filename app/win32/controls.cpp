@@ -117,12 +117,25 @@ TImage::TImage(const TComponent& layout, HWND handle)
   SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
   // A changed picture is shown at the next paint; drawing never paints by itself.
   surface_.SetChangeListener([this] {
+    ++changes_;
     stale_ = true;
     InvalidateRect(Handle(), nullptr, FALSE);
   });
 }
 
-int TImage::Factor() const { return std::max(1, static_cast<int>(dpi_) / USER_DEFAULT_SCREEN_DPI); }
+TCanvas& TImage::GetCanvas() {
+  TCanvas& surface = surface_.GetCanvas();
+  const double scale = Scale();
+  if (scale <= 1.0) {
+    screen_.reset();
+    return surface;
+  }
+  if (!screen_ || screen_->scale != scale) {
+    screen_ =
+        std::make_unique<TScreenCopy>(ScaledCopy(*surface_.Picture(), scale), scale, surface);
+  }
+  return screen_->tee;
+}
 
 void TImage::SetDpi(UINT dpi) {
   dpi_ = dpi;
@@ -145,23 +158,28 @@ void TImage::Resized() {
 void TImage::Paint(HDC dc, const RECT& update) {
   RECT client;
   ::GetClientRect(Handle(), &client);
-  const TBitmap* picture = surface_.Picture();
   const HBRUSH background = GetSysColorBrush(COLOR_BTNFACE);
+  const TBitmap* picture = surface_.Picture();
   if (picture == nullptr) {
     FillRect(dc, &update, background);
     return;
   }
-  const int width = picture->Width();
-  const int height = picture->Height();
-  if (stale_) {
+  // The screen copy where it is of this resolution; else the picture by a whole factor.
+  if (screen_ && screen_->scale != Scale()) screen_.reset();
+  const TBitmap& shown = screen_ ? screen_->bitmap : *picture;
+  const int factor = screen_ ? 1 : std::max(1, static_cast<int>(dpi_) / USER_DEFAULT_SCREEN_DPI);
+  const int width = shown.Width();
+  const int height = shown.Height();
+  if (stale_ || converted_ != &shown) {
     // Ours are 0x00BBGGRR; a 32-bit DIB wants 0x00RRGGBB.
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
     screenPixels_.resize(count);
-    const TColor* source = picture->Data();
+    const TColor* source = shown.Data();
     for (std::size_t i = 0; i < count; ++i) {
       const TColor c = source[i];
       screenPixels_[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
     }
+    converted_ = &shown;
     stale_ = false;
   }
   BITMAPINFO info{};
@@ -171,7 +189,6 @@ void TImage::Paint(HDC dc, const RECT& update) {
   info.bmiHeader.biPlanes = 1;
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
-  const int factor = Factor();
   SetStretchBltMode(dc, COLORONCOLOR);  // whole pixels copied, never blended
   StretchDIBits(dc, 0, 0, width * factor, height * factor, 0, 0, width, height,
                 screenPixels_.data(), &info, DIB_RGB_COLORS, SRCCOPY);

@@ -6,11 +6,13 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/window_layout.h"
 #include "render/canvas.h"
+#include "render/scaled_canvas.h"
 
 class TControl {
  public:
@@ -62,15 +64,19 @@ class TButton : public TControl {
 
 // The drawing area: shows the persistent picture of its surface, nothing before the surface
 // exists. Painting only copies pixels; it never computes the picture. On a screen of more than
-// 96 pixels per inch the picture is enlarged by a whole factor, so that every line stays crisp
-// and of even thickness.
+// 96 pixels per inch everything drawn on the surface is drawn once more on a bitmap of the
+// screen's resolution, and that is shown, so that lines stay crisp and even (TScaledCanvas);
+// a picture drawn before the resolution changed is shown enlarged by a whole factor until the
+// next one.
 class TImage : public TControl, public TDrawingArea {
  public:
   TImage(const TComponent& layout, HWND handle);
 
   TRect GetClientRect() const override;
-  TCanvas& GetCanvas() override { return surface_.GetCanvas(); }
+  TCanvas& GetCanvas() override;
   const TBitmap* Picture() const { return surface_.Picture(); }
+  // Grows with every change of the picture.
+  unsigned long Changes() const { return changes_; }
 
   // The window's resolution changed; the picture's size does not.
   void SetDpi(UINT dpi);
@@ -82,10 +88,13 @@ class TImage : public TControl, public TDrawingArea {
   static constexpr const wchar_t* kClassName = L"PlaneIntersectionDrawingArea";
 
  private:
-  int Factor() const;
+  double Scale() const { return static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI; }
 
   UINT dpi_ = USER_DEFAULT_SCREEN_DPI;
   TImageSurface surface_;
-  std::vector<std::uint32_t> screenPixels_;  // the picture as Windows lays out 32-bit pixels
+  std::unique_ptr<TScreenCopy> screen_;
+  unsigned long changes_ = 0;
+  std::vector<std::uint32_t> screenPixels_;  // what is shown, as Windows lays out 32-bit pixels
+  const TBitmap* converted_ = nullptr;       // the bitmap screenPixels_ holds
   bool stale_ = true;
 };

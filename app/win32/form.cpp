@@ -9,8 +9,8 @@
 
 #include "app/win32/accessibility.h"
 #include "app/win32/application.h"
-#include "app/win32/screen_fit.h"
 #include "app/win32/wide_text.h"
+#include "app/window_placement.h"
 
 namespace {
 
@@ -242,9 +242,9 @@ void TForm::Show() {
   monitor.cbSize = sizeof(monitor);
   GetMonitorInfoW(MonitorFromPoint(designed, MONITOR_DEFAULTTONEAREST), &monitor);
   const RECT& work = monitor.rcWork;
-  const TScreenPoint place =
-      FitOnScreen({layout.left, layout.top, outer.cx, outer.cy},
-                  {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  const WindowPosition place =
+      FitWindow({layout.left, layout.top, outer.cx, outer.cy},
+                {work.left, work.top, work.right - work.left, work.bottom - work.top});
   SetWindowPos(handle_, nullptr, place.left, place.top, outer.cx, outer.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
   ShowWindow(handle_, SW_SHOWNORMAL);

@@ -3,8 +3,12 @@
 
 #include <utility>
 
+#include "app/described_click.h"
 #include "app/redraw.h"
+#include "app/scene_description.h"
 #include "app/step_operations.h"
+#include "app/win32/accessibility.h"
+#include "app/win32/wide_text.h"
 #include "render/drawing_area.h"
 
 TForm1* Form1 = nullptr;
@@ -102,8 +106,17 @@ TForm1::TForm1()
       {Button11, &TForm1::Button11Click}, {Button12, &TForm1::Button12Click},
       {Button13, &TForm1::Button13Click},
   };
+  // What a screen reader says of the picture, kept up to date by every click.
+  SetAccessibleDescription(Image1->Handle(), Widen(DescribeBlankPicture()));
+  const TDescribedArea pictureWords{
+      [image = Image1] { return image->Changes(); }, [image = Image1] { return image->Picture(); },
+      [image = Image1](const std::string& words) {
+        SetAccessibleDescription(image->Handle(), Widen(words));
+      }};
   for (const auto& [button, handler] : clicks) {
-    button->SetOnClick([this, handler = handler](TControl* sender) { (this->*handler)(sender); });
+    button->SetOnClick([this, handler = handler, pictureWords](TControl* sender) {
+      RunDescribed([&] { (this->*handler)(sender); }, pictureWords);
+    });
   }
 
   // Typing can start at once: the first coordinate field has the focus.
