@@ -10,13 +10,19 @@
 #include "app/win32/application.h"
 #include "app/win32/wide_text.h"
 
-std::string TEdit::GetText() const {
-  const int length = GetWindowTextLengthW(Handle());
+namespace {
+
+std::wstring WindowText(HWND window) {
+  const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(Handle(), text.data(), length + 1);
+  const int copied = GetWindowTextW(window, text.data(), length + 1);
   text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-  return Narrow(text);
+  return text;
 }
+
+}  // namespace
+
+std::string TEdit::GetText() const { return Narrow(WindowText(Handle())); }
 
 void TEdit::ShowStart() const {
   SendMessageW(Handle(), EM_SETSEL, 0, 0);
@@ -24,14 +30,12 @@ void TEdit::ShowStart() const {
 }
 
 bool TEdit::TextFits() const {
-  const int length = GetWindowTextLengthW(Handle());
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(Handle(), text.data(), length + 1);
+  const std::wstring text = WindowText(Handle());
   const HDC dc = GetDC(Handle());
   const HGDIOBJ old =
       SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
   SIZE extent{};
-  GetTextExtentPoint32W(dc, text.c_str(), length, &extent);
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, old);
   ReleaseDC(Handle(), dc);
   RECT format;  // the part of the field that shows text, without its margins
@@ -52,14 +56,13 @@ void TButton::Draw(const DRAWITEMSTRUCT& item) const {
     DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
     if (pressed) OffsetRect(&face, 1, 1);
   }
-  const int length = GetWindowTextLengthW(Handle());
-  std::wstring caption(static_cast<std::size_t>(length) + 1, L'\0');
-  GetWindowTextW(Handle(), caption.data(), length + 1);
+  const std::wstring caption = WindowText(Handle());
   const HGDIOBJ old =
       SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, Layout().colour);  // TColor and COLORREF are both 0x00BBGGRR
-  DrawTextW(dc, caption.c_str(), length, &face, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &face,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
   if (focused && (item.itemState & ODS_NOFOCUSRECT) == 0) {
     RECT mark = item.rcItem;
