@@ -51,6 +51,9 @@ struct TWindowLayout {
   const char* fontFamily;  // the designed face; a layer without it picks the nearest it has
 };
 
+// The program's name, the title of its message boxes.
+inline constexpr const char* kProgramName = "Presek ravnin";
+
 // The main window.
 const TWindowLayout& MainWindowLayout();
 

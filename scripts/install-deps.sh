@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the project needs, skipping those already there.
-# Usage: scripts/install-deps.sh [build|test|package] ...
+# Usage: scripts/install-deps.sh [build|test|package|windows] ...
 #   build    what building and starting the program needs
-#   test     what the test command needs on top (sanitizers, fuzzer, X server for the scripts)
+#   test     what the test command needs on top (sanitizers, fuzzer, X server, Windows builds)
 #   package  what building and checking the Debian package needs on top
 #   windows  what building the Windows program needs on top (the test group includes it)
 # A user who is not root needs sudo.
@@ -18,6 +18,7 @@ build_packages=(
 test_packages=(
   appstream
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+  llvm  # llvm-symbolizer: sanitizer and fuzzer reports name functions and lines
   xvfb xauth xdotool time imagemagick desktop-file-utils openbox
 )
 # The cross compilers, and Wine to run the Windows builds' tests (wine32 for the 32-bit one;

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "app/qt/controls.h"
+#include "app/window_layout.h"
 #include "geometry/number_text.h"
 
 namespace {

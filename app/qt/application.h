@@ -15,9 +15,6 @@
 class QApplication;
 class QTranslator;
 
-// The title of message boxes.
-inline constexpr const char* kProgramName = "Presek ravnin";
-
 class TApplication {
  public:
   using ExceptionReporter = std::function<void(const std::string& message)>;

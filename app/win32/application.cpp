@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/win32/wide_text.h"
+#include "app/window_layout.h"
 #include "geometry/number_text.h"
 
 namespace {
@@ -50,7 +51,8 @@ int TApplication::Run() {
 
 void TApplication::ShowException(const std::exception& error) {
   HWND owner = GetActiveWindow();
-  MessageBoxW(owner, Widen(error.what()).c_str(), kProgramName, MB_OK | MB_ICONERROR);
+  MessageBoxW(owner, Widen(error.what()).c_str(), Widen(kProgramName).c_str(),
+              MB_OK | MB_ICONERROR);
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) noexcept {

@@ -14,9 +14,6 @@
 
 #include "app/win32/form.h"
 
-// The title of message boxes.
-inline constexpr const wchar_t* kProgramName = L"Presek ravnin";
-
 class TApplication {
  public:
   using ExceptionReporter = std::function<void(const std::string& message)>;

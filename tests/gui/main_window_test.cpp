@@ -19,6 +19,7 @@
 
 #include "app/qt/application.h"
 #include "app/qt/main_window.h"
+#include "app/window_layout.h"
 #include "geometry/number_text.h"
 #include "gui/line_runs.h"
 #include "program_state.h"
