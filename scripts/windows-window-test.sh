@@ -98,13 +98,17 @@ compare_picture() {
   local scaling=()
   [[ $scale == 1 ]] || scaling=(--scale "$scale")
   "$reference_tool" "${scaling[@]}" "$work/$name-reference.ppm" "$@" 2>/dev/null
-  sleep 0.5
-  import -window root "$work/screen.png"
-  convert "$work/screen.png" -crop "$(picture_size 585)x$(picture_size 513)+$left+$top" +repage \
-    "$work/$name-screen.png"
+  # On a busy machine the last press may reach the screen late: look again for up to ten seconds.
   local differing
-  differing=$(compare -metric AE "$work/$name-screen.png" "$work/$name-reference.ppm" \
-    "$work/$name-difference.png" 2>&1 || true)
+  for _ in $(seq 20); do
+    sleep 0.5
+    import -window root "$work/screen.png"
+    convert "$work/screen.png" -crop "$(picture_size 585)x$(picture_size 513)+$left+$top" \
+      +repage "$work/$name-screen.png"
+    differing=$(compare -metric AE "$work/$name-screen.png" "$work/$name-reference.ppm" \
+      "$work/$name-difference.png" 2>&1 || true)
+    [[ $differing != 0 ]] || break
+  done
   if [[ $differing != 0 ]]; then
     mkdir -p build-wine/failed
     cp "$work/$name"-* build-wine/failed/

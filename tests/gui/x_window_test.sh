@@ -47,7 +47,14 @@ for scale in 1.25 1.5 2; do
   [[ -n $window ]] || { echo "no window at scale $scale" >&2; cat "$work/program.log" >&2; exit 1; }
   # The window manager has framed the window once it states the frame's extents.
   timeout 10 bash -c "until xprop -id $window _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; do sleep 0.1; done"
-  sleep 0.5  # the program's second placement, with the real frame
+  # The program places the window again once the real frame is known: wait until it stays put.
+  previous=''
+  for _ in $(seq 30); do
+    current=$(xwininfo -id "$window" | awk '/Absolute upper-left/ { printf "%s ", $NF }')
+    [[ $current == "$previous" ]] && break
+    previous=$current
+    sleep 0.3
+  done
   # The client area's place as the X server has it (xdotool's counts the frame in oddly).
   info=$(xwininfo -id "$window")
   X=$(awk '/Absolute upper-left X/ { print $NF }' <<<"$info")
@@ -76,19 +83,27 @@ for scale in 1.25 1.5 2; do
     xdotool key Tab
   done
   xdotool key Return
-  sleep 1
-  kill -0 "$pid" || { echo "the program ended" >&2; cat "$work/program.log" >&2; exit 1; }
 
   shot="$work/shot-$scale.png"
-  import -window root "$shot"
   area_width=$(awk -v s="$scale" 'BEGIN { v = 585 * s; print (v == int(v)) ? v : int(v) + 1 }')
   area_height=$(awk -v s="$scale" 'BEGIN { v = 513 * s; print (v == int(v)) ? v : int(v) + 1 }')
   visible_width=$(( area_width < screen_width - X ? area_width : screen_width - X ))
   visible_height=$(( area_height < screen_height - Y ? area_height : screen_height - Y ))
-  convert "$shot" -crop "${visible_width}x${visible_height}+${X}+${Y}" +repage "$work/area.png"
   thickness=$(awk -v s="$scale" 'BEGIN { t = int(s + 0.5); print t < 1 ? 1 : t }')
-  printf '  red line, screen pixels across it (expected %s) → columns: ' "$thickness"
-  "$measure" "$work/area.png" FF0000 "$thickness" || { echo "  uneven or missing line" >&2; failed=1; }
+  # On a busy machine the picture may reach the screen late: look again for up to ten seconds.
+  even=''
+  for _ in $(seq 20); do
+    sleep 0.5
+    kill -0 "$pid" || { echo "the program ended" >&2; cat "$work/program.log" >&2; exit 1; }
+    import -window root "$shot"
+    convert "$shot" -crop "${visible_width}x${visible_height}+${X}+${Y}" +repage "$work/area.png"
+    if "$measure" "$work/area.png" FF0000 "$thickness" >"$work/measured" 2>&1; then
+      even=1
+      break
+    fi
+  done
+  echo "  red line, screen pixels across it (expected $thickness): $(cat "$work/measured")"
+  [[ -n $even ]] || { echo "  uneven or missing line" >&2; failed=1; }
   [[ -z ${KEEP_SHOTS:-} ]] || cp "$shot" "$KEEP_SHOTS/x-window-$scale.png"
 
   kill "$pid"
