@@ -13,9 +13,9 @@
 #include <fontconfig/fontconfig.h>
 
 #include <cstdio>
-#include <stdexcept>
 #include <thread>
 
+#include "app/guarded_call.h"
 #include "app/qt/controls.h"
 #include "app/window_layout.h"
 #include "geometry/number_text.h"
@@ -109,14 +109,8 @@ void TApplication::ShowException(const std::exception& error) {
   box.exec();
 }
 
-void TApplication::Dispatch(const std::function<void()>& handler) {
-  try {
-    handler();
-  } catch (const std::exception& error) {
-    ShowException(error);
-  } catch (...) {
-    ShowException(std::runtime_error("Nepričakovana napaka."));
-  }
+void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
+  CallGuarded(handler, [this](const std::exception& error) { ShowException(error); });
 }
 
 void TApplication::Terminate() {

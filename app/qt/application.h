@@ -43,7 +43,7 @@ class TApplication {
 
   // Runs a click handler as the message dispatch does: whatever it raises is shown with
   // ShowException and goes no further, so no exception passes through the toolkit.
-  void Dispatch(const std::function<void()>& handler);
+  void Dispatch(const std::function<void()>& handler) noexcept;
 
   // Replaces the message box, so that tests need not block; an empty reporter restores it.
   void SetExceptionReporter(ExceptionReporter reporter) { reporter_ = std::move(reporter); }

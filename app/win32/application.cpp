@@ -3,8 +3,8 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
 
+#include "app/guarded_call.h"
 #include "app/win32/wide_text.h"
 #include "app/window_layout.h"
 #include "geometry/number_text.h"
@@ -56,17 +56,7 @@ void TApplication::ShowException(const std::exception& error) {
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) noexcept {
-  try {
-    try {
-      handler();
-    } catch (const std::exception& error) {
-      ShowException(error);
-    } catch (...) {
-      ShowException(std::runtime_error("Nepričakovana napaka."));
-    }
-  } catch (...) {
-    // Showing the message failed (out of memory): nothing more can be said.
-  }
+  CallGuarded(handler, [this](const std::exception& error) { ShowException(error); });
 }
 
 void TApplication::Terminate() { forms_.clear(); }
