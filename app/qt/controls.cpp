@@ -204,11 +204,7 @@ TCanvas& TImage::GetCanvas() {
     screen_.reset();
     return surface;
   }
-  if (!screen_ || screen_->scale != scale) {
-    screen_ =
-        std::make_unique<TScreenCopy>(ScaledCopy(*surface_.Picture(), scale), scale, surface);
-  }
-  return screen_->tee;
+  return ScreenTee(screen_, surface, *surface_.Picture(), scale);
 }
 
 bool TImage::eventFilter(QObject* watched, QEvent* event) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/described_click.h"
+#include "app/form_coordinate_fields.h"
 #include "app/redraw.h"
 #include "app/scene_description.h"
 #include "app/step_operations.h"
@@ -16,24 +17,7 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// The window side of reading the coordinates: the fields' texts in reading order.
-class FormCoordinateFields final : public CoordinateFields {
- public:
-  explicit FormCoordinateFields(const TForm1& form) : form_(form) {}
-  CoordinateTexts Texts() const override {
-    const TForm1& f = form_;
-    return {f.Edit7->GetText(),  f.Edit9->GetText(),  f.Edit10->GetText(), f.Edit11->GetText(),
-            f.Edit12->GetText(), f.Edit13->GetText(), f.Edit14->GetText(), f.Edit15->GetText(),
-            f.Edit16->GetText(), f.Edit17->GetText(), f.Edit18->GetText(), f.Edit19->GetText(),
-            f.Edit20->GetText(), f.Edit21->GetText(), f.Edit22->GetText(), f.Edit23->GetText(),
-            f.Edit24->GetText(), f.Edit25->GetText()};
-  }
-
- private:
-  const TForm1& form_;
-};
-
-const FormCoordinateFields* boundFields = nullptr;
+const FormCoordinateFields<TForm1>* boundFields = nullptr;
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -170,7 +154,7 @@ TForm1::TForm1()
   Edit7->setFocus();
 
   // The cycle reads these fields and draws on this drawing area.
-  boundFields = new FormCoordinateFields(*this);
+  boundFields = new FormCoordinateFields<TForm1>(*this);
   BindCoordinateFields(boundFields);
   BindImage1(Image1);
 }

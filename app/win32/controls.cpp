@@ -133,11 +133,7 @@ TCanvas& TImage::GetCanvas() {
     screen_.reset();
     return surface;
   }
-  if (!screen_ || screen_->scale != scale) {
-    screen_ =
-        std::make_unique<TScreenCopy>(ScaledCopy(*surface_.Picture(), scale), scale, surface);
-  }
-  return screen_->tee;
+  return ScreenTee(screen_, surface, *surface_.Picture(), scale);
 }
 
 void TImage::SetDpi(UINT dpi) {
