@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a front end (Qt, Win32, the web page) supplies to the one main window: a narrow table of
+// operations on the toolkit's controls, each control named by its row of the layout table. The
+// main window decides what happens and when; a port only does it on its toolkit. A port holds
+// no program logic and never calls the cycle itself.
+//
+// Places, sizes and font heights are the layout's, at 96 pixels per inch; a port scales them by
+// its screen's scale. Texts are UTF-8.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/window_layout.h"
+#include "render/bitmap.h"
+
+class TWindowPort {
+ public:
+  virtual ~TWindowPort() = default;
+
+  // The window itself, with the layout's caption and client size, not yet shown.
+  virtual void CreateWindow(const TWindowLayout& layout) = 0;
+  // One control from its row; rows come in the window's declaration order, and the keyboard
+  // order is set afterwards with SetTabOrder.
+  virtual void CreateControl(const TComponent& component) = 0;
+  // The controls that take the focus, first to last.
+  virtual void SetTabOrder(const std::vector<const TComponent*>& order) = 0;
+
+  // A field's text as it is now; writing replaces it.
+  virtual std::string FieldText(const TComponent& field) const = 0;
+  virtual void SetFieldText(const TComponent& field, const std::string& text) = 0;
+  // Gives a field the focus; with selectAll, its whole text selected.
+  virtual void FocusField(const TComponent& field, bool selectAll) = 0;
+  // Whether a field's whole text fits its visible width in the field's font.
+  virtual bool FieldTextFits(const TComponent& field) const = 0;
+  // A control's tooltip; an empty text removes it.
+  virtual void SetToolTip(const TComponent& component, const std::string& text) = 0;
+  // Scrolls a field back to the start of its text.
+  virtual void ShowFieldStart(const TComponent& field) = 0;
+
+  // What the user does, reported to the main window. `click` runs when a button is pressed
+  // (mouse, Space, or Enter on the focused button); `focusLost` when a field loses the focus
+  // within the window; `textChanged` after every edit of a field.
+  virtual void OnClick(const TComponent& button, std::function<void()> click) = 0;
+  virtual void OnFocusLost(const TComponent& field, std::function<void()> focusLost) = 0;
+  virtual void OnTextChanged(const TComponent& field, std::function<void()> textChanged) = 0;
+
+  // Shows the drawing area's picture at the screen's scale; only `changed` (in the picture's
+  // pixels) differs from what is shown.
+  virtual void ShowPicture(const TComponent& image, const TBitmap& picture,
+                           const TRect& changed) = 0;
+  // A failure's message, modal to the window, titled with the program's name.
+  virtual void ShowMessage(const std::string& message) = 0;
+  // What a screen reader says of a control besides its name.
+  virtual void SetAccessibleDescription(const TComponent& component,
+                                        const std::string& words) = 0;
+  // Screen pixels per layout pixel, 1 at 96 pixels per inch.
+  virtual double ScreenScale() const = 0;
+  // The regional decimal separator, as the user's settings give it.
+  virtual std::string DecimalSeparator() const = 0;
+
+  // Shows the window and runs the toolkit's loop until it closes; returns the exit code.
+  virtual int Run() = 0;
+};
