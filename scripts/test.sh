@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds and runs every test: once plainly, for Windows under Wine, once with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then fuzzes whole redraw cycles for a minute. Fails on the first
-# failing test, sanitizer report or fuzzer finding.
+# Builds and runs every test: once plainly, for Windows under Wine, for the browser under node
+# and in a headless browser, once with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# fuzzes whole redraw cycles for a minute. Fails on the first failing test, sanitizer report or
+# fuzzer finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,10 @@ done
 scripts/windows-window-test.sh build/tests/reference_picture \
   build-windows-i686/app/win32/plane-intersection.exe \
   build-windows-x86_64/app/win32/plane-intersection.exe
+
+# The browser build: the core suite under node.
+scripts/build-web.sh --with-tests
+ctest --test-dir build-web-tests --output-on-failure
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
