@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every source file and script names the project's licence: a line
 # "SPDX-License-Identifier: GPL-3.0-or-later" among its first three lines (after a shebang or an
-# XML declaration). Sources are C++ files, CMake files and shell scripts; a script is also any
-# file that starts with "#!". Looks at the files git knows or would add (build folders and other
-# ignored files are left out); in a tree without git, at every file outside build*/.
+# XML declaration or an HTML document type). Sources are C++ files, CMake files, shell scripts
+# and the web page's JavaScript, HTML and CSS; a script is also any file that starts with "#!".
+# JSON cannot carry a comment: the page's manifest and the npm files go without the line.
+# Looks at the files git knows or would add (build folders and other ignored files are left
+# out); in a tree without git, at every file outside build*/ and node_modules/.
 # Usage: scripts/check-spdx.sh [top folder]   (default: this script's repository)
 set -euo pipefail
 top=${1:-$(dirname "$0")/..}
@@ -13,7 +15,10 @@ cd "$top"
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   list_files() { git ls-files -z --cached --others --exclude-standard; }
 else
-  list_files() { find . -path './build*' -prune -o -path ./.git -prune -o -type f -printf '%P\0'; }
+  list_files() {
+    find . -path './build*' -prune -o -path ./.git -prune -o -name node_modules -prune \
+      -o -type f -printf '%P\0'
+  }
 fi
 
 missing=()
@@ -21,6 +26,7 @@ while IFS= read -r -d '' file; do
   [[ -f $file ]] || continue  # deleted but not yet committed
   case $file in
     *.cpp | *.cc | *.h | *.hpp | *.cmake | *.cmake.in | CMakeLists.txt | */CMakeLists.txt | *.sh) ;;
+    *.js | *.mjs | *.html | *.css) ;;
     *) [[ $(head -c 2 "$file") == '#!' ]] || continue ;;
   esac
   head -n 3 "$file" | grep -q 'SPDX-License-Identifier: GPL-3\.0-or-later' || missing+=("$file")

@@ -33,7 +33,8 @@ windows_packages=(
 )
 test_packages+=("${windows_packages[@]}")
 web_packages=(
-  emscripten nodejs npm chromium fonts-liberation2 python3 python3-fonttools zip ca-certificates
+  emscripten nodejs npm chromium fonts-liberation2 python3 python3-fonttools zip unzip
+  ca-certificates
 )
 test_packages+=("${web_packages[@]}")
 package_packages=(

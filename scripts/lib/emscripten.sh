@@ -13,6 +13,6 @@ NODE_RUN=(node --no-experimental-fetch)
 emscripten_configure() {
   local dir=$1; shift
   # The toolchain's own test emulator passes node a flag that node 20 refuses: ours instead.
-  emcmake cmake -S . -B "$dir" -G Ninja -DPLANE_WERROR=ON -DPLANE_GUI=OFF \
+  emcmake cmake -S . -B "$dir" -G Ninja -DPLANE_WERROR=ON \
     "-DCMAKE_CROSSCOMPILING_EMULATOR=$(IFS=';'; echo "${NODE_RUN[*]}")" "$@" >/dev/null
 }

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The page offline: every file of the page in a cache of its own, made on the first visit and
+// served from there first. A new build (another list of contents) brings a new cache and
+// removes the old one of the same place.
+'use strict';
+
+// Filled in when the page is put together (scripts/build-web.sh).
+const kContents = '@CONTENTS@';
+const kFiles = JSON.parse('@FILES@');
+
+const prefix = `presek-ravnin ${self.registration.scope} `;
+const cacheName = prefix + kContents;
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(cacheName)
+    .then((cache) => cache.addAll(kFiles.map((f) => new Request(f, { cache: 'reload' }))))
+    .then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(caches.keys()
+    .then((names) => Promise.all(names
+      .filter((name) => name.startsWith(prefix) && name !== cacheName)
+      .map((name) => caches.delete(name))))
+    .then(() => self.clients.claim()));
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET') return;
+  event.respondWith(caches.open(cacheName)
+    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cached) => cached || fetch(event.request)));
+});
