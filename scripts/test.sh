@@ -32,9 +32,11 @@ scripts/windows-window-test.sh build/tests/reference_picture \
   build-windows-i686/app/win32/plane-intersection.exe \
   build-windows-x86_64/app/win32/plane-intersection.exe
 
-# The browser build: the core suite under node.
+# The browser build: the core suite under node, then the page in a headless chromium against
+# the pictures the Linux build draws.
 scripts/build-web.sh --with-tests
 ctest --test-dir build-web-tests --output-on-failure
+scripts/web-test.sh build/tests/reference_picture
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

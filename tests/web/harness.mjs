@@ -62,13 +62,13 @@ export class StaticServer {
 
 // Debian's chromium, headless, in the given language; as root it needs --no-sandbox.
 export function launch(language = 'en-US') {
-  const args = [`--lang=${language}`, '--no-first-run', '--no-default-browser-check'];
+  const args = [`--lang=${language}`, `--accept-lang=${language}`, '--no-first-run',
+    '--no-default-browser-check'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
   return puppeteer.launch({
     executablePath: '/usr/bin/chromium',
     headless: true,
     args,
-    env: { ...process.env, LANGUAGE: language.replace('-', '_'), LANG: `${language.replace('-', '_')}.UTF-8` },
   });
 }
 
