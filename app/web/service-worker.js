@@ -13,7 +13,8 @@ const cacheName = prefix + kContents;
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(cacheName)
-    .then((cache) => cache.addAll(kFiles.map((f) => new Request(f, { cache: 'reload' }))))
+    // Asked again of the server, which sends no body for a file the page has just loaded.
+    .then((cache) => cache.addAll(kFiles.map((f) => new Request(f, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
 });
 

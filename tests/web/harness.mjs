@@ -19,12 +19,15 @@ const types = {
   '.txt': 'text/plain; charset=utf-8',
 };
 
-// Serves `folder` on 127.0.0.1 as a plain static host does, gzip for text when asked.
+// Serves `folder` on 127.0.0.1 as a plain static host does: gzip for text when asked, and a
+// validator, so that asking again for an unchanged file transfers no body. Counts the bytes of
+// the bodies it sends.
 export class StaticServer {
   constructor(folder) {
     this.folder = path.resolve(folder);
     this.server = null;
     this.port = 0;
+    this.bodyBytes = 0;
   }
 
   async start() {
@@ -37,13 +40,20 @@ export class StaticServer {
       }
       try {
         if (statSync(file).isDirectory()) file = path.join(file, 'index.html');
-        let body = readFileSync(file);
+        const stat = statSync(file);
+        const tag = `"${stat.size}-${stat.mtimeMs}"`;
         const type = types[path.extname(file)] ?? 'application/octet-stream';
-        const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache' };
-        if (!type.startsWith('image/png') && /gzip/.test(request.headers['accept-encoding'] ?? '')) {
+        const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', ETag: tag };
+        if (request.headers['if-none-match'] === tag) {
+          response.writeHead(304, headers).end();
+          return;
+        }
+        let body = readFileSync(file);
+        if (type !== 'image/png' && /gzip/.test(request.headers['accept-encoding'] ?? '')) {
           body = zlib.gzipSync(body, { level: 9 });
           headers['Content-Encoding'] = 'gzip';
         }
+        this.bodyBytes += body.length;
         response.writeHead(200, headers).end(body);
       } catch {
         response.writeHead(404).end();
