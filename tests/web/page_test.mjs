@@ -211,6 +211,17 @@ try {
     await page.keyboard.up('Shift');
     assert.equal(await focused(page), 'Edit24');
 
+    // A text longer than its field is whole in the tooltip; leaving the field shows its start.
+    const long = '-12345.678901234567';
+    await page.$eval('#Edit7', (f) => { f.value = ''; });
+    await page.type('#Edit7', long);
+    assert.equal(await page.$eval('#Edit7', (f) => f.title), long);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.$eval('#Edit7', (f) => f.scrollLeft), 0);
+    await page.$eval('#Edit7', (f) => { f.value = ''; });
+    await page.type('#Edit7', '-5');
+    assert.equal(await page.$eval('#Edit7', (f) => f.hasAttribute('title')), false);
+
     const names = { Edit7: 'Ravnina 1, T1, X', Edit16: 'Ravnina 1, T3, Z',
       Edit17: 'Ravnina 2, T1, X', Edit25: 'Ravnina 2, T3, Z', Button1: 'Izriši presek ravnin',
       Button2: 'Alfa +', Button7: 'Pomanševanje', Button13: 'Razdalja -' };
@@ -279,9 +290,14 @@ try {
   });
 
   // Opened straight from the unpacked folder.
-  await check('the page works from file://', async () => {
+  await check('the page works from file://, captions in its own Liberation Sans', async () => {
     const url = pathToFileURL(path.resolve(folder, 'index.html')).href;
     const page = await open(browser, url + linkFor(scene));
+    const faces = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].map((f) => `${f.family} ${f.status}`);
+    });
+    assert.deepEqual(faces, ['Liberation Sans loaded']);
     await expectPicture(page, scene, [1]);
     await press(page, [7, 8]);
     await expectPicture(page, scene, [1, 7, 8]);
