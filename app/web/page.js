@@ -86,8 +86,8 @@ const planePage = (() => {
   }
 
   return {
+    // The page's own title names the program; the window's caption is not shown.
     createWindow(caption, width, height, fontHeight) {
-      form.setAttribute('aria-label', caption);
       form.style.setProperty('--form-w', width);
       form.style.setProperty('--form-h', height);
       document.documentElement.style.setProperty('--window-font', fontHeight);
