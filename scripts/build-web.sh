@@ -30,7 +30,7 @@ cmake --build build-web --target plane-intersection -j "$(nproc)"
 page=build-web/page
 rm -rf "$page"
 mkdir -p "$page/icons/48x48" "$page/icons/256x256"
-cp app/web/index.html app/web/page.js app/web/style.css app/web/manifest.webmanifest "$page/"
+cp app/web/manifest.webmanifest "$page/"
 cp build-web/app/web/plane-intersection.js "$page/"
 for size in 48x48 256x256; do
   cp "packaging/icons/$size/plane-intersection.png" "$page/icons/$size/"
@@ -58,14 +58,32 @@ characters=build-web/font-characters.txt
   printf "@font-face {\n  font-family: 'Liberation Sans';\n  font-display: block;\n"
   printf "  src: url(data:font/woff2;base64,%s) format('woff2');\n}\n" \
     "$(base64 -w0 build-web/captions.woff2)"
-} >"$page/fonts.css"
+} >build-web/fonts.css
 cp /usr/share/doc/fonts-liberation2/copyright "$page/LiberationSans-LICENSE.txt"
 
-# The offline copy: every file of the page, and the page's folder itself. Its cache is named
-# after the contents, so that each new build replaces the old copy.
+# The font, the style sheet and the page's script go inside index.html: one file fewer to wait
+# for on every visit, and nothing a browser refuses to load from a folder.
+/usr/bin/python3 - app/web/index.html build-web/fonts.css app/web/style.css app/web/page.js \
+  "$page/index.html" <<'PYTHON'
+import sys
+index, fonts, style, script, out = sys.argv[1:]
+html = open(index, encoding='utf-8').read()
+def inline(tag, old, path):
+    global html
+    if old not in html:
+        sys.exit(f'{index} has no {old}')
+    html = html.replace(old, f'<{tag}>\n{open(path, encoding="utf-8").read()}</{tag}>')
+inline('style', '<link rel="stylesheet" href="fonts.css">', fonts)
+inline('style', '<link rel="stylesheet" href="style.css">', style)
+inline('script', '<script src="page.js" defer></script>', script)
+open(out, 'w', encoding='utf-8').write(html)
+PYTHON
+
+# The offline copy: every file of the page. Its cache is named after the contents, so that
+# each new build replaces the old copy.
 mapfile -t files < <(cd "$page" && find . -type f -printf '%P\n' | sort)
 contents=$(cd "$page" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf '"./",'; printf '"%s",' "${files[@]}")
+list=$(printf '"%s",' "${files[@]}")
 sed -e "s|@CONTENTS@|$version-$contents|" -e "s|@FILES@|[${list%,}]|" \
   app/web/service-worker.js >"$page/service-worker.js"
 

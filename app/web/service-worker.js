@@ -28,7 +28,10 @@ self.addEventListener('activate', (event) => {
 
 self.addEventListener('fetch', (event) => {
   if (event.request.method !== 'GET') return;
+  // The page's folder is its index.html, kept once.
+  const url = new URL(event.request.url);
+  const key = url.pathname.endsWith('/') ? new URL('index.html', url).href : event.request;
   event.respondWith(caches.open(cacheName)
-    .then((cache) => cache.match(event.request, { ignoreSearch: true }))
+    .then((cache) => cache.match(key, { ignoreSearch: true }))
     .then((cached) => cached || fetch(event.request)));
 });

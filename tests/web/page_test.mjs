@@ -270,12 +270,15 @@ try {
       const cache = await caches.open(names[0]);
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
     });
-    for (const file of ['/', '/index.html', '/page.js', '/plane-intersection.js', '/style.css',
-      '/fonts.css', '/manifest.webmanifest', '/icons/256x256/plane-intersection.png']) {
+    for (const file of ['/index.html', '/plane-intersection.js', '/manifest.webmanifest',
+      '/icons/48x48/plane-intersection.png', '/icons/256x256/plane-intersection.png',
+      '/LiberationSans-LICENSE.txt']) {
       assert.ok(cached.includes(file), `${file} is not cached`);
     }
     await server.stop();
     try {
+      await page.goto(base);   // the folder's address: its index.html
+      await ready(page);
       await page.goto(index + linkFor(scene));
       await ready(page);
       await expectPicture(page, scene, [1]);
