@@ -76,16 +76,24 @@ const planePage = (() => {
     Module.ccall('PageTextChanged', null, ['string'], [name]);
   }
 
+  // Once the message is closed the focus is where it was when it opened, a field's selection
+  // with it, or where the program asked for it meanwhile.
   function closeMessage() {
     const target = pendingFocus;
     pendingFocus = null;
-    if (target) {
-      target.element.focus();
-      if (target.selectAll) target.element.select();
-    }
+    if (!target) return;
+    target.element.focus();
+    if (target.selectAll) target.element.select();
+    else if (target.selection) target.element.setSelectionRange(...target.selection);
   }
 
   return {
+    destroyWindow() {
+      panel.replaceChildren();
+      form.replaceChildren();
+      fieldsInOrder = [];
+    },
+
     // The page's own title names the program; the window's caption is not shown.
     createWindow(caption, width, height, fontHeight) {
       form.style.setProperty('--form-w', width);
@@ -139,7 +147,9 @@ const planePage = (() => {
           el.addEventListener('input', () =>
             Module.ccall('PageTextChanged', null, ['string'], [name]));
           el.addEventListener('blur', (event) => {
-            // Only a focus that moves within the page, as within the desktop's window.
+            // Only a focus that moves to another control, as within the desktop's window: not
+            // to the message, another window or the browser's own controls.
+            if (dialog.open || dialog.contains(event.relatedTarget)) return;
             if (event.relatedTarget !== null || document.hasFocus()) {
               Module.ccall('PageFocusLost', null, ['string'], [name]);
             }
@@ -224,8 +234,11 @@ const planePage = (() => {
     },
 
     showMessage(title, text) {
-      if (!pendingFocus && document.activeElement && document.activeElement !== document.body) {
-        pendingFocus = { element: document.activeElement, selectAll: false };
+      const active = document.activeElement;
+      if (!pendingFocus && active && active !== document.body && !dialog.contains(active)) {
+        pendingFocus = { element: active, selectAll: false,
+          selection: active instanceof HTMLInputElement
+            ? [active.selectionStart, active.selectionEnd, active.selectionDirection] : null };
       }
       dialogTitle.textContent = title;
       dialogText.textContent = text;
@@ -261,6 +274,14 @@ const planePage = (() => {
     run() {
       readAddress();
       window.addEventListener('hashchange', readAddress);
+      // What fits in a field changes with the page's size (a phone turned) and its font.
+      const refit = () => {
+        for (const field of fieldsInOrder) {
+          Module.ccall('PageTextChanged', null, ['string'], [field.id]);
+        }
+      };
+      window.addEventListener('resize', refit);
+      document.fonts.ready.then(refit);
       document.documentElement.dataset.ready = 'true';
       window.planeReadyAt = performance.now();
       // Installing and working offline need a web server; a page opened from a folder works
