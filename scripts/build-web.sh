@@ -13,19 +13,20 @@ tests=OFF
 [[ ${1:-} == --with-tests ]] && tests=ON
 
 scripts/install-deps.sh web
+source scripts/lib/build.sh
 source scripts/lib/emscripten.sh
 
 version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "No version in CMakeLists.txt" >&2; exit 1; }
 
 if [[ $tests == ON ]]; then
-  emscripten_configure build-web-tests -DCMAKE_BUILD_TYPE=Release -DPLANE_GUI=OFF -DPLANE_TESTS=ON
-  cmake --build build-web-tests --target core_tests -j "$(nproc)"
+  configure_and_build build-web-tests core_tests "${emscripten_options[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DPLANE_GUI=OFF -DPLANE_TESTS=ON
 fi
 
 # -Os: the page's size is what a first visit waits for.
-emscripten_configure build-web -DCMAKE_BUILD_TYPE=MinSizeRel -DPLANE_TESTS=OFF
-cmake --build build-web --target plane-intersection -j "$(nproc)"
+configure_and_build build-web plane-intersection "${emscripten_options[@]}" \
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DPLANE_TESTS=OFF
 
 page=build-web/page
 rm -rf "$page"

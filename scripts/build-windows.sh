@@ -13,6 +13,7 @@ tests=OFF
 [[ ${1:-} == --with-tests ]] && tests=ON
 
 scripts/install-deps.sh windows
+source scripts/lib/build.sh
 
 version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 [[ -n $version ]] || { echo "No version in CMakeLists.txt" >&2; exit 1; }
@@ -25,12 +26,11 @@ mkdir -p dist
 for arch in i686 x86_64; do
   build=build-windows-$arch
   # -O2: GCC 12 sees false overlaps in the standard library's string code at -O3.
-  cmake -S . -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$arch.cmake" \
+  targets=plane-intersection
+  [[ $tests == ON ]] && targets+=" core_tests"
+  configure_and_build "$build" "$targets" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DPLANE_WERROR=ON \
-    -DPLANE_TESTS=$tests >/dev/null
-  targets=(plane-intersection)
-  [[ $tests == ON ]] && targets+=(core_tests)
-  cmake --build "$build" --target "${targets[@]}" -j "$(nproc)"
+    -DPLANE_TESTS=$tests
 
   exe=$build/app/win32/plane-intersection.exe
   mapfile -t imports < <("$arch-w64-mingw32-objdump" -p "$exe" |

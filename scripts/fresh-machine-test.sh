@@ -43,18 +43,15 @@ timed() {  # timed "what" command...: runs the command, records and prints its w
   return "$status"
 }
 
-cleanup() {
-  local status=$?
-  stop_xvfb
-  leave_root || status=1
-  if [[ ${#timings[@]} -gt 0 ]]; then
-    echo "Wall times:"
-    printf '%s\n' "${timings[@]}"
-  fi
-  exit "$status"
+print_timings() {
+  [[ ${#timings[@]} -gt 0 ]] || return 0
+  echo "Wall times:"
+  printf '%s\n' "${timings[@]}"
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+source scripts/lib/cleanup.sh
+on_exit print_timings
+on_exit_checked leave_root
+on_exit stop_xvfb
 
 scripts/install-deps.sh test package
 

@@ -11,12 +11,13 @@ seconds=${1:-60}
 [[ "$seconds" =~ ^[0-9]+$ ]] || { echo "usage: $0 [seconds]" >&2; exit 2; }
 
 scripts/install-deps.sh test
+source scripts/lib/build.sh
+source scripts/lib/cleanup.sh
 
-build=build-fuzz
-cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DPLANE_GUI=OFF -DPLANE_BENCHMARKS=OFF -DPLANE_TESTS=OFF -DPLANE_FUZZ=ON -DPLANE_SANITIZE=ON \
-  >/dev/null
-cmake --build "$build" --target redraw_fuzzer -j "$(nproc)"
+build="build-fuzz"
+configure_and_build "$build" redraw_fuzzer -DCMAKE_CXX_COMPILER=clang++ \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLANE_GUI=OFF -DPLANE_BENCHMARKS=OFF -DPLANE_TESTS=OFF \
+  -DPLANE_FUZZ=ON -DPLANE_SANITIZE=ON
 
 fuzzer=$build/fuzz/redraw_fuzzer
 artifacts=$build/artifacts/
@@ -37,7 +38,7 @@ echo "Replaying the seed corpus"
 run fuzz/corpus/*
 
 corpus=$(mktemp -d)
-trap 'rm -rf "$corpus"' EXIT
+on_exit rm -rf "$corpus"
 cp fuzz/corpus/* "$corpus"/
 
 echo "Fuzzing for $seconds s"

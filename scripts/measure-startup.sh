@@ -10,13 +10,16 @@ runs=${1:-9}
 
 scripts/install-deps.sh test
 
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_BENCHMARKS=OFF \
-  -DPLANE_TESTS=OFF >/dev/null
-cmake --build build-release --target plane-intersection bare-qt-window >/dev/null
-
+source scripts/lib/build.sh
+source scripts/lib/cleanup.sh
+source scripts/lib/median.sh
 source scripts/lib/xvfb.sh
+configure_and_build build-release "plane-intersection bare-qt-window" -DCMAKE_BUILD_TYPE=Release \
+  -DPLANE_BENCHMARKS=OFF -DPLANE_TESTS=OFF >/dev/null
+
 tmp=$(mktemp -d)
-trap 'stop_xvfb; rm -rf "$tmp"' EXIT
+on_exit rm -rf "$tmp"
+on_exit stop_xvfb
 start_xvfb 1280x1024x24
 
 # One run: prints "milliseconds kilobytes".
@@ -49,8 +52,6 @@ measure_once() {
   kb=$(awk -F': ' '/Maximum resident set size/ {print $2}' "$tmp/time.log")
   echo "$(( (end - start) / 1000000 )) $kb"
 }
-
-median() { sort -n | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
 
 : >"$tmp/program" && : >"$tmp/floor"
 for i in $(seq "$runs"); do

@@ -14,13 +14,14 @@ scripts/install-deps.sh test
 source scripts/lib/wine.sh
 source scripts/lib/xvfb.sh
 
+source scripts/lib/cleanup.sh
+source scripts/lib/median.sh
+
 program=
-cleanup() {
-  [[ -z $program ]] || kill "$program" 2>/dev/null || true
-  stop_wine
-  stop_xvfb
-}
-trap cleanup EXIT
+stop_program() { [[ -z $program ]] || kill "$program" 2>/dev/null || true; }
+on_exit stop_xvfb
+on_exit stop_wine
+on_exit stop_program
 
 start_xvfb 1280x1024x24
 start_wine
@@ -50,7 +51,7 @@ for arch in i686 x86_64; do
   cold=$(time_to_window "$exe")
   warm=()
   for _ in $(seq "$runs"); do warm+=("$(time_to_window "$exe")"); done
-  median=$(printf '%s\n' "${warm[@]}" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+  median=$(printf '%s\n' "${warm[@]}" | median)
   echo "$arch ($(stat -c %s "$exe") bytes): window on screen after ${cold} s with Wine's server" \
     "starting, median ${median} s of $runs with it running"
 done

@@ -20,11 +20,11 @@ scripts/install-deps.sh build package
 build=$repo/build-pkg
 # Debian's own hardening flags, all of them (bindnow too), as a Debian build would use them.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_TESTS=OFF \
+source scripts/lib/build.sh
+configure_and_build "$build" plane-intersection -DCMAKE_BUILD_TYPE=Release -DPLANE_TESTS=OFF \
   -DPLANE_BENCHMARKS=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
-  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build" --target plane-intersection -j "$(nproc)"
+  -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
 rm -f "$build"/plane-intersection_*.deb
 (cd "$build" && cpack -G DEB >/dev/null)
 debs=("$build"/plane-intersection_*.deb)
@@ -59,7 +59,8 @@ base=$ROOT_CACHE/bookworm-minbase
 make_base_root "$base"
 
 root=$build/bookworm-test
-trap leave_root EXIT
+source scripts/lib/cleanup.sh
+on_exit_checked leave_root
 if mounted_under "$root"; then
   echo "Something is still mounted under $root; unmount it first." >&2
   exit 1

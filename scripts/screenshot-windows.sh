@@ -15,15 +15,16 @@ exe=build-windows-i686/app/win32/plane-intersection.exe
 source scripts/lib/wine.sh
 source scripts/lib/xvfb.sh
 
+source scripts/lib/cleanup.sh
+source scripts/lib/demo-scene.sh
+
 work=$(mktemp -d)
+on_exit rm -rf "$work"
 program=
-cleanup() {
-  [[ -z $program ]] || kill "$program" 2>/dev/null || true
-  stop_wine
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+stop_program() { [[ -z $program ]] || kill "$program" 2>/dev/null || true; }
+on_exit stop_xvfb
+on_exit stop_wine
+on_exit stop_program
 
 start_xvfb 1280x1024x24
 
@@ -41,7 +42,7 @@ program=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
 sleep 1
 # The focus starts in the first field; Tab walks the fields and then reaches the draw button.
-for value in -5 -2 -1  -1 0 0  0 2 -2  1 -1 -2  3 0 2  0 0 -4; do
+for value in "${demo_scene[@]}"; do
   xdotool type --delay 25 -- "$value"
   xdotool key Tab
 done

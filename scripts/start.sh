@@ -5,9 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh build
-cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLANE_BENCHMARKS=OFF \
-  -DPLANE_TESTS=OFF >/dev/null
-cmake --build build-release --target plane-intersection -j "$(nproc)"
+source scripts/lib/build.sh
+configure_and_build build-release plane-intersection -DCMAKE_BUILD_TYPE=Release \
+  -DPLANE_BENCHMARKS=OFF -DPLANE_TESTS=OFF
 program=build-release/app/qt/plane-intersection
 
 # Qt aborts with a long story when it finds no display; say it in one line instead.

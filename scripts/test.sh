@@ -9,26 +9,25 @@ cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh test
 
-jobs=$(nproc)
+source scripts/lib/build.sh
 run_suite() {
   local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DPLANE_WERROR=ON "$@" >/dev/null
-  cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" --output-on-failure -j "$jobs"
+  configure_and_build "$dir" "" -DPLANE_WERROR=ON "$@"
+  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
 }
 
 export QT_QPA_PLATFORM=offscreen
 run_suite build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
 # The Windows program, 32- and 64-bit: the core suite under Wine, then each window under Wine
-# and Xvfb against the pictures the Linux build draws (build/tests/reference_picture).
+# and Xvfb against the pictures the Linux build draws (build/tools/reference_picture).
 scripts/build-windows.sh --with-tests
 source scripts/lib/wine.sh
 start_wine
 for arch in i686 x86_64; do
   ctest --test-dir "build-windows-$arch" --output-on-failure
 done
-scripts/windows-window-test.sh build/tests/reference_picture \
+tests/gui/windows_window_test.sh build/tools/reference_picture build/tools/window-layout-table \
   build-windows-i686/app/win32/plane-intersection.exe \
   build-windows-x86_64/app/win32/plane-intersection.exe
 
@@ -36,7 +35,7 @@ scripts/windows-window-test.sh build/tests/reference_picture \
 # the pictures the Linux build draws.
 scripts/build-web.sh --with-tests
 ctest --test-dir build-web-tests --output-on-failure
-scripts/web-test.sh build/tests/reference_picture
+scripts/web-test.sh build/tools/reference_picture
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web page in Debian's chromium, headless, driven by puppeteer-core (tests/web): the page
 # as the zip from scripts/build-web.sh holds it, against the pictures the Linux build draws.
-# Usage: scripts/web-test.sh REFERENCE-TOOL   (the Linux build's tests/reference_picture)
+# Usage: scripts/web-test.sh REFERENCE-TOOL   (the Linux build's tools/reference_picture)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,7 +15,8 @@ scripts/install-deps.sh web
 version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
 zip=dist/plane-intersection-$version-web.zip
 [[ -f $zip ]] || { echo "No $zip: run scripts/build-web.sh first." >&2; exit 1; }
+source scripts/lib/cleanup.sh
 unpacked=$(mktemp -d)
-trap 'rm -rf "$unpacked"' EXIT
+on_exit rm -rf "$unpacked"
 unzip -q "$zip" -d "$unpacked"
 node tests/web/page_test.mjs "$unpacked/plane-intersection-$version-web" "$reference_tool"

@@ -14,6 +14,7 @@
 #   leave_root               ends every process inside ROOT and unmounts everything under it
 #   mounted_under DIR        whether anything is mounted at or under DIR
 
+# shellcheck disable=SC2034  # used by the scripts that source this file
 ROOT_CACHE=${PLANE_ROOT_CACHE:-/var/cache/plane-intersection}
 
 debian_archive_url() {  # the first archive URL of this machine's apt sources ending in /$1

@@ -13,22 +13,18 @@ for tool in Xvfb:xvfb xprop:x11-utils xdotool:xdotool convert:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || { echo "Needs ${tool%%:*} (Debian package ${tool#*:})" >&2; exit 1; }
 done
 
+lib=$(dirname "$0")/../../scripts/lib
+# shellcheck source=scripts/lib/cleanup.sh
+source "$lib/cleanup.sh"
+# shellcheck source=scripts/lib/xvfb.sh
+source "$lib/xvfb.sh"
 tmp=$(mktemp -d)
-xvfb= pid=
-cleanup() {
-  [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
-  [[ -z $xvfb ]] || kill "$xvfb" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display and writes its number to fd 3 once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [[ -s $tmp/display ]] && break; sleep 0.1; done
-[[ -s $tmp/display ]] || { echo "Xvfb did not start:" >&2; cat "$tmp/xvfb.log" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$tmp/display")
+on_exit rm -rf "$tmp"
+pid=
+stop_program() { [[ -z $pid ]] || kill "$pid" 2>/dev/null || true; }
+on_exit stop_xvfb
+start_xvfb 1280x1024x24
+on_exit stop_program
 
 mkdir "$tmp/data"
 QT_QPA_PLATFORM=xcb XDG_DATA_DIRS=$tmp/data XDG_DATA_HOME=$tmp/data "$program" >"$tmp/program.log" 2>&1 &

@@ -4,29 +4,40 @@
 # 1.25, 1.5 and 2: it opens within the screen (moved just enough, top-left first), the focus
 # is in the first field so that the scene is typed at once, Tab leads to the draw button and
 # Enter presses it, and the red line of the picture on screen is evenly thick.
-# Usage: x_window_test.sh program line_thickness
+# Usage: x_window_test.sh program line_thickness window-layout-table
 set -euo pipefail
 program=$1
 measure=$2
+layout_tool=$3
 screen_width=1366 screen_height=768
 
 for tool in Xvfb openbox xdotool xprop xwininfo import convert; do
   command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test)" >&2; exit 1; }
 done
 
+lib=$(dirname "$0")/../../scripts/lib
+# shellcheck source=scripts/lib/cleanup.sh
+source "$lib/cleanup.sh"
+# shellcheck source=scripts/lib/demo-scene.sh
+source "$lib/demo-scene.sh"
+# shellcheck source=scripts/lib/layout.sh
+source "$lib/layout.sh"
 # shellcheck source=scripts/lib/xvfb.sh
-source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+source "$lib/xvfb.sh"
+load_layout "$layout_tool"
+read -r _ _ image_width image_height <<<"${layout_rect[Image1]}"
 work=$(mktemp -d)
+on_exit rm -rf "$work"
 wm='' pid=''
-stop() {
-  [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
-  [[ -z $wm ]] || kill "$wm" 2>/dev/null || true
-  stop_xvfb
-  rm -rf "$work"
-}
-trap stop EXIT
+# shellcheck disable=SC2317  # run at exit
+stop_program() { [[ -z $pid ]] || kill "$pid" 2>/dev/null || true; }
+# shellcheck disable=SC2317  # run at exit
+stop_wm() { [[ -z $wm ]] || kill "$wm" 2>/dev/null || true; }
 
+on_exit stop_xvfb
 start_xvfb ${screen_width}x${screen_height}x24
+on_exit stop_wm
+on_exit stop_program
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 export LANG=C.UTF-8
 
@@ -35,9 +46,7 @@ wm=$!
 timeout 20 bash -c 'until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done' \
   || { echo "openbox did not start" >&2; exit 1; }
 
-# Patches apart from each other and the axes, the red line across the whole picture.
-scene=(-5 -2 -1   -1 0 0   0 2 -2
-        1 -1 -2    3 0 2   0 0 -4)
+scene=("${demo_scene[@]}")
 
 failed=0
 for scale in 1.25 1.5 2; do
@@ -85,8 +94,8 @@ for scale in 1.25 1.5 2; do
   xdotool key Return
 
   shot="$work/shot-$scale.png"
-  area_width=$(awk -v s="$scale" 'BEGIN { v = 585 * s; print (v == int(v)) ? v : int(v) + 1 }')
-  area_height=$(awk -v s="$scale" 'BEGIN { v = 513 * s; print (v == int(v)) ? v : int(v) + 1 }')
+  area_width=$(awk -v s="$scale" -v w="$image_width" 'BEGIN { v = w * s; print (v == int(v)) ? v : int(v) + 1 }')
+  area_height=$(awk -v s="$scale" -v h="$image_height" 'BEGIN { v = h * s; print (v == int(v)) ? v : int(v) + 1 }')
   visible_width=$(( area_width < screen_width - X ? area_width : screen_width - X ))
   visible_height=$(( area_height < screen_height - Y ? area_height : screen_height - Y ))
   thickness=$(awk -v s="$scale" 'BEGIN { t = int(s + 0.5); print t < 1 ? 1 : t }')

@@ -93,9 +93,10 @@ export const fields = ['Edit7', 'Edit9', 'Edit10', 'Edit11', 'Edit12', 'Edit13',
   'Edit15', 'Edit16', 'Edit17', 'Edit18', 'Edit19', 'Edit20', 'Edit21', 'Edit22', 'Edit23',
   'Edit24', 'Edit25'];
 
-// The demonstration scene: two planes whose patches lie apart, the whole line across the picture.
-export const scene = ['-5', '-2', '-1', '-1', '0', '0', '0', '2', '-2',
-  '1', '-1', '-2', '3', '0', '2', '0', '0', '-4'];
+// The demo scene the screenshots and window tests type (scripts/lib/demo-scene.sh).
+export const scene = readFileSync(new URL('../../scripts/lib/demo-scene.sh', import.meta.url),
+  'utf8').match(/^demo_scene=\(([^)]*)\)/m)[1].trim().split(/\s+/);
+if (scene.length !== fields.length) throw new Error('the demo scene has no eighteen texts');
 
 // Types the texts into the fields as a user would, each field emptied first.
 export async function typeScene(page, texts) {
@@ -117,7 +118,7 @@ export function canvasPixels(page) {
   });
 }
 
-// The desktop's picture for these texts and presses (tests/reference_picture), as R, G, B bytes.
+// The desktop's picture for these texts and presses (tools/reference_picture), as R, G, B bytes.
 export function referencePicture(tool, texts, buttons, scale = 1) {
   const scaling = scale === 1 ? [] : ['--scale', String(scale)];
   const out = path.join(process.env.TMPDIR ?? '/tmp', `reference-${process.pid}.ppm`);
@@ -141,8 +142,3 @@ export function differingPixels(shown, reference) {
   return differing;
 }
 
-export function median(values) {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = Math.floor(sorted.length / 2);
-  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
-}

@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Measures the web page in headless chromium and prints medians: the bytes a first visit
-// transfers (gzip, as the server sends them, the offline copy's requests included), the time
-// from navigation to a usable window on a reload with the offline copy in place, and the time
-// from a click on a step button to the new picture on the canvas.
+// Measures the web page in headless chromium and prints each run as a line "WHAT VALUE": the
+// bytes a first visit transfers (`transfer`; gzip, as the server sends them, the offline
+// copy's requests included), the milliseconds from navigation to a usable window on a reload
+// with the offline copy in place (`reload`), and from a click on a step button to the new
+// picture on the canvas (`click`). scripts/measure-web.sh takes the medians.
 // Usage: node measure.mjs PAGE-FOLDER [RUNS]
 
-import { StaticServer, launch, ready, scene, typeScene, median } from './harness.mjs';
+import { StaticServer, launch, ready, scene, typeScene } from './harness.mjs';
 
 const [folder, runsText = '15'] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -44,7 +45,7 @@ const reloads = [];
 for (let i = 0; i < runs; ++i) {
   await page.reload();
   await ready(page);
-  reloads.push(await page.evaluate(() => window.planeReadyAt));
+  reloads.push((await page.evaluate(() => window.planeReadyAt)).toFixed(1));
 }
 
 // Clicks: from the button's click to the new picture put on the canvas, both in one task.
@@ -56,7 +57,7 @@ const clicks = await page.evaluate((count) => {
     const button = document.getElementById(i % 2 ? 'Button3' : 'Button2');
     const start = performance.now();
     button.click();
-    times.push(performance.now() - start);
+    times.push((performance.now() - start).toFixed(2));
   }
   return times;
 }, runs * 4);
@@ -64,7 +65,6 @@ await context.close();
 await browser.close();
 await server.stop();
 
-const ms = (value) => `${value.toFixed(2)} ms`;
-console.log(`first visit transfer (gzip, ${transfers.length} runs): median ${(median(transfers) / 1024).toFixed(1)} KiB (${median(transfers)} bytes; limit 200 KB)`);
-console.log(`warm reload to a usable window (${reloads.length} runs): median ${ms(median(reloads))} (limit 100 ms)`);
-console.log(`click to a new picture (${clicks.length} clicks): median ${ms(median(clicks))} (limit 2 ms)`);
+for (const [what, values] of [['transfer', transfers], ['reload', reloads], ['click', clicks]]) {
+  for (const value of values) console.log(`${what} ${value}`);
+}

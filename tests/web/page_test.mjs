@@ -3,7 +3,7 @@
 // dialog, the browser's language, the scene in the address, the keyboard and the screen
 // reader's view, the offline copy, the page opened from a folder, and a phone's screen.
 // Usage: node page_test.mjs PAGE-FOLDER REFERENCE-TOOL
-//   PAGE-FOLDER: the unpacked zip; REFERENCE-TOOL: the Linux build's tests/reference_picture.
+//   PAGE-FOLDER: the unpacked zip; REFERENCE-TOOL: the Linux build's tools/reference_picture.
 // Any message the page writes to the browser's console as an error fails the test.
 
 import assert from 'node:assert/strict';

@@ -7,39 +7,37 @@
 # and accepts "1,5"; at 150 % and 200 % the layout grows and the picture equals the one the
 # Linux build shows at that scale (drawn again at the screen's resolution, lines crisp and
 # even); closing the window ends the program with exit code 0.
-# Usage: scripts/windows-window-test.sh REFERENCE-TOOL EXE...
-#   REFERENCE-TOOL: the Linux build's tests/reference_picture
+# Usage: tests/gui/windows_window_test.sh REFERENCE-TOOL LAYOUT-TOOL EXE...
+#   REFERENCE-TOOL: the Linux build's tools/reference_picture
+#   LAYOUT-TOOL: the Linux build's tools/window-layout-table, where the clicks go
 set -euo pipefail
-cd "$(dirname "$0")/.."
-[[ $# -ge 2 ]] || { echo "usage: $0 REFERENCE-TOOL EXE..." >&2; exit 2; }
-reference_tool=$1; shift
+[[ $# -ge 3 ]] || { echo "usage: $0 REFERENCE-TOOL LAYOUT-TOOL EXE..." >&2; exit 2; }
+reference_tool=$(realpath "$1") layout_tool=$(realpath "$2"); shift 2
+exes=()
+for exe in "${exes[@]}"; do exes+=("$(realpath "$exe")"); done
+cd "$(dirname "$0")/../.."
 
+source scripts/lib/cleanup.sh
+source scripts/lib/demo-scene.sh
+source scripts/lib/layout.sh
 source scripts/lib/wine.sh
 source scripts/lib/xvfb.sh
 
 work=$(mktemp -d)
+on_exit rm -rf "$work"
 program=
-cleanup() {
-  [[ -z $program ]] || kill "$program" 2>/dev/null || true
-  stop_wine
-  stop_xvfb
-  rm -rf "$work"
-}
-trap cleanup EXIT
+stop_program() { [[ -z $program ]] || kill "$program" 2>/dev/null || true; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+load_layout "$layout_tool"
+on_exit stop_xvfb
 start_xvfb 2048x1536x24
 
+on_exit stop_wine
 start_wine || fail "no Wine"
+on_exit stop_program
 
-# The scene: two planes whose patches lie apart, the whole line across the picture.
-scene=(-5 -2 -1   -1 0 0   0 2 -2
-        1 -1 -2    3 0 2   0 0 -4)
-# Button centres in the client area, at 96 pixels per inch.
-declare -A centre=(
-  [1]="688 240" [2]="608 440" [3]="696 440" [4]="608 464" [5]="696 464" [6]="712 272"
-  [7]="712 296" [8]="672 352" [9]="704 352" [10]="672 376" [11]="704 376" [12]="608 488"
-  [13]="696 488")
+scene=("${demo_scene[@]}")
 
 # Sets the screen's resolution in pixels per inch (96 is 100 %); Wine reads it at its start.
 set_dpi() {
@@ -50,9 +48,8 @@ set_dpi() {
 }
 
 left=0 top=0 scale=1
-# A length of the layout at the current scale, rounded as Windows rounds it; and the size of
-# the picture's screen copy, rounded up.
-scaled() { awk -v v="$1" -v s="$scale" 'BEGIN { printf "%d", int(v * s + 0.5) }'; }
+read -r _ _ image_width image_height <<<"${layout_rect[Image1]}"
+# The size of the picture's screen copy, rounded up.
 picture_size() { awk -v v="$1" -v s="$scale" 'BEGIN { c = v * s; printf "%d", (c == int(c)) ? c : int(c) + 1 }'; }
 # Starts the program under the given locale and waits for its window.
 start() {
@@ -64,13 +61,17 @@ start() {
     fail "no window appeared"
   visible=$(awk -v a="$started" -v b="$(date +%s.%N)" 'BEGIN { printf "%.2f", b - a }')
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  [[ $WIDTH -eq $(scaled 803) && $HEIGHT -eq $(scaled 513) ]] ||
-    fail "client area ${WIDTH}x${HEIGHT}, not $(scaled 803)x$(scaled 513)"
+  local client_width client_height
+  read -r client_width client_height < <(client_size "$scale")
+  # shellcheck disable=SC2153  # WIDTH and HEIGHT come from xdotool's --shell output
+  [[ $WIDTH -eq $client_width && $HEIGHT -eq $client_height ]] ||
+    fail "client area ${WIDTH}x${HEIGHT}, not ${client_width}x${client_height}"
   left=$X top=$Y
   sleep 0.5
 }
-click() {
-  read -r x y <<<"${centre[$1]}"
+click() {  # a component by its name, at 100 %
+  local x y
+  read -r x y < <(centre "$1")
   xdotool mousemove $((left + x)) $((top + y)) click 1
   sleep 0.3
 }
@@ -103,7 +104,8 @@ compare_picture() {
   for _ in $(seq 20); do
     sleep 0.5
     import -window root "$work/screen.png"
-    convert "$work/screen.png" -crop "$(picture_size 585)x$(picture_size 513)+$left+$top" \
+    convert "$work/screen.png" \
+      -crop "$(picture_size "$image_width")x$(picture_size "$image_height")+$left+$top" \
       +repage "$work/$name-screen.png"
     differing=$(compare -metric AE "$work/$name-screen.png" "$work/$name-reference.ppm" \
       "$work/$name-difference.png" 2>&1 || true)
@@ -131,17 +133,17 @@ for exe in "$@"; do
   start C.UTF-8
   echo "window visible after ${visible} s"
   # The draw button with every field empty: a message box, closed with Enter.
-  click 1
+  click Button1
   message_box_shows || fail "no message box for the empty fields"
   keys Return
   message_box_closes || fail "Enter did not close the message box"
   # The window works on: the numbers, then Enter on the draw button (Tab from the last field
   # reaches it), Space on a step button, and clicks on others.
-  xdotool mousemove $((left + 684)) $((top + 58)) click 1   # Edit7
+  click Edit7
   type_scene "${scene[0]}"
   keys Return
   keys Tab space                                          # Button2: alfa +10
-  for button in 4 8 7 7 13 11; do click "$button"; done
+  for button in 4 8 7 7 13 11; do click "Button$button"; done
   compare_picture steps "${scene[@]}" 1 2 4 8 7 7 13 11
   close_window
   echo "picture equal to the reference after eight presses; exit code 0"
