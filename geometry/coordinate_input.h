@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "geometry/errors.h"
 #include "geometry/types.h"
 
 inline constexpr int kCoordinateFieldCount = 18;
@@ -12,6 +13,20 @@ inline constexpr int kCoordinateFieldCount = 18;
 // Field texts in reading order: plane 1 T1 x, y, z, T2 x, y, z, T3 x, y, z, then plane 2 alike.
 using CoordinateTexts = std::array<std::string, kCoordinateFieldCount>;
 
+// A coordinate text that is not a number: the conversion's message, and which text it was, so
+// that the window can name the field and take the user there.
+class ECoordinateConvertError final : public EConvertError {
+ public:
+  ECoordinateConvertError(const std::string& message, int field)
+      : EConvertError(message), field_(field) {}
+  // The text's index in reading order, 0 to 17.
+  int Field() const { return field_; }
+
+ private:
+  int field_;
+};
+
 // Converts the texts in reading order with StrToFloat; the first text that fails ends the
-// conversion with its error, and the texts after it are not converted.
+// conversion with its error (an EConvertError as ECoordinateConvertError, with the same
+// message), and the texts after it are not converted.
 SceneInput ConvertCoordinates(const CoordinateTexts& texts);
