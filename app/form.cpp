@@ -29,8 +29,9 @@ TForm::TForm(TWindowPort& port, const TWindowLayout& layout,
     }
     if (c.tabOrder != kNoTabStop) tabStops.push_back(&c);
   }
-  std::stable_sort(tabStops.begin(), tabStops.end(),
-                   [](const TComponent* a, const TComponent* b) { return a->tabOrder < b->tabOrder; });
+  std::stable_sort(tabStops.begin(), tabStops.end(), [](const TComponent* a, const TComponent* b) {
+    return a->tabOrder < b->tabOrder;
+  });
   port.SetTabOrder(tabStops);
 }
 

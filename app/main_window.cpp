@@ -73,7 +73,8 @@ TForm1::TForm1(TWindowPort& port)
       Label2(LabelNamed("Label2")),
       Label25(LabelNamed("Label25")),
       Label26(LabelNamed("Label26")),
-      edits_{Edit7, Edit9, Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16, Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25} {
+      edits_{Edit7,  Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
+             Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25} {
   using Handler = void (TForm1::*)(TObject*);
   const std::pair<TButton*, Handler> clicks[] = {
       {Button1, &TForm1::Button1Click},
@@ -109,8 +110,9 @@ TForm1::TForm1(TWindowPort& port)
 
 TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
-  BindImage1(nullptr);
-  BindCoordinateFields(nullptr);
+  // A window made since keeps its own.
+  if (&::Image1() == Image1) BindImage1(nullptr);
+  if (BoundCoordinateFields() == &fields_) BindCoordinateFields(nullptr);
 }
 
 CoordinateTexts TForm1::TFields::Texts() const {

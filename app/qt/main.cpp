@@ -2,7 +2,6 @@
 // The entry routine: start the application on Qt, create the main window, run the message loop.
 
 #include <exception>
-#include <memory>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -10,7 +9,7 @@
 
 int main(int argc, char** argv) {
   try {
-    Application->Initialize(std::make_unique<TQtPort>(argc, argv));
+    Application->Initialize(StartQtPort(argc, argv));
     Application->CreateForm(Form1);
     Application->Run();
   } catch (const std::exception& error) {

@@ -14,8 +14,10 @@
 
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 
 #include "app/qt/controls.h"
+#include "app/toolkit_port.h"
 
 namespace {
 
@@ -47,14 +49,37 @@ int TitleBarWidth(const QString& title) {
   return metrics.horizontalAdvance(title) + kTitleBarControls * 2 * metrics.height();
 }
 
-}  // namespace
+// The toolkit, and the window with its widgets.
+struct TQt {
+  TQt(int& argc, char** argv);
+  ~TQt() { DestroyWindow(); }
 
-TQtPort::TQtPort(int& argc, char** argv) {
+  void DestroyWindow() {
+    widgets.clear();
+    window.reset();
+  }
+
+  template <typename Widget>
+  Widget& Of(const TComponent& component) const {
+    const auto found = widgets.find(&component);
+    auto* widget = found != widgets.end() ? dynamic_cast<Widget*>(found->second) : nullptr;
+    if (widget == nullptr) throw std::logic_error(std::string("no control ") + component.name);
+    return *widget;
+  }
+
+  std::unique_ptr<QApplication> qt;
+  std::unique_ptr<QTranslator> qtTexts;  // the toolkit's own texts in Slovene
+  std::unique_ptr<TQtForm> window;
+  std::unordered_map<const TComponent*, QWidget*> widgets;
+  std::function<void(const std::string&)> reporter;  // instead of the message box
+};
+
+TQt::TQt(int& argc, char** argv) {
   // Fontconfig's first initialisation parses its configuration and maps its caches, a good
   // part of the start-up time; it runs on the second core while the toolkit loads its platform
   // plugin and connects to the display, and the toolkit then finds it done.
   std::thread fontconfig([] { FcInit(); });
-  qt_ = std::make_unique<QApplication>(argc, argv);
+  qt = std::make_unique<QApplication>(argc, argv);
   fontconfig.join();
   // Lets a desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("plane-intersection"));
@@ -68,41 +93,41 @@ TQtPort::TQtPort(int& argc, char** argv) {
   QApplication::setFont(FontOfHeight(MainWindowLayout().fontHeight));
   // Every text the toolkit shows (message box buttons, a field's context menu) in Slovene, as
   // the program's own, whatever the user's language.
-  auto qtTexts = std::make_unique<SloveneQtTranslator>();
-  if (qtTexts->load(QLocale(QLocale::Slovenian), QStringLiteral("qt"), QStringLiteral("_"),
+  auto texts = std::make_unique<SloveneQtTranslator>();
+  if (texts->load(QLocale(QLocale::Slovenian), QStringLiteral("qt"), QStringLiteral("_"),
                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(qtTexts.get());
-    qtTexts_ = std::move(qtTexts);
+    QCoreApplication::installTranslator(texts.get());
+    qtTexts = std::move(texts);
   }
   InstallAccessibleRoles();
 }
 
-TQtPort::~TQtPort() {
-  DestroyWindow();
-  qtTexts_.reset();
-  qt_.reset();
-}
+}  // namespace
 
+using TQtPort = TToolkitPort<TQt>;
+
+template <>
 void TQtPort::CreateWindow(const TWindowLayout& layout) {
-  DestroyWindow();
-  window_ = std::make_unique<TQtForm>(Text(layout.caption), layout.left, layout.top,
-                                      layout.clientWidth, layout.clientHeight);
+  toolkit.DestroyWindow();
+  toolkit.window = std::make_unique<TQtForm>(Text(layout.caption), layout.left, layout.top,
+                                             layout.clientWidth, layout.clientHeight);
 }
 
+template <>
 void TQtPort::DestroyWindow() {
-  widgets_.clear();
-  window_.reset();
+  toolkit.DestroyWindow();
 }
 
+template <>
 void TQtPort::CreateControl(const TComponent& c) {
   QWidget* widget = nullptr;
   switch (c.kind) {
     case TComponentKind::Image:
-      widget = new TQtImage(window_.get(), c.name, c.width, c.height);
+      widget = new TQtImage(toolkit.window.get(), c.name, c.width, c.height);
       break;
     case TComponentKind::Button: {
-      auto* button =
-          new TQtButton(window_.get(), c.name, c.left, c.top, c.width, c.height, Text(c.caption));
+      auto* button = new TQtButton(toolkit.window.get(), c.name, c.left, c.top, c.width,
+                                   c.height, Text(c.caption));
       if (c.fontHeight != 0) button->setFont(FontOfHeight(c.fontHeight));
       if (!IsSystemColour(c.colour)) {
         SetTextColour(button, QPalette::ButtonText, ColourOf(c.colour));
@@ -111,75 +136,90 @@ void TQtPort::CreateControl(const TComponent& c) {
       break;
     }
     case TComponentKind::Edit:
-      widget = new TQtEdit(window_.get(), c.name, c.left, c.top, c.width, c.height);
+      widget = new TQtEdit(toolkit.window.get(), c.name, c.left, c.top, c.width, c.height);
       break;
     case TComponentKind::Label:
       // A caption sizes itself to its text, as the layout's sizes were measured.
-      widget = new TQtLabel(window_.get(), c.name, c.left, c.top, Text(c.caption),
+      widget = new TQtLabel(toolkit.window.get(), c.name, c.left, c.top, Text(c.caption),
                             ColourOf(c.colour),
                             c.fontHeight != 0 ? c.fontHeight : MainWindowLayout().fontHeight);
       break;
   }
   if (*c.accessibleName != '\0') widget->setAccessibleName(Text(c.accessibleName));
-  widgets_[&c] = widget;
+  toolkit.widgets[&c] = widget;
 }
 
-template <typename Widget>
-Widget& TQtPort::Of(const TComponent& component) const {
-  const auto found = widgets_.find(&component);
-  auto* widget = found != widgets_.end() ? dynamic_cast<Widget*>(found->second) : nullptr;
-  if (widget == nullptr) throw std::logic_error(std::string("no control ") + component.name);
-  return *widget;
-}
-
+template <>
 void TQtPort::SetTabOrder(const std::vector<const TComponent*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(&Of<QWidget>(*order[i - 1]), &Of<QWidget>(*order[i]));
+    QWidget::setTabOrder(&toolkit.Of<QWidget>(*order[i - 1]), &toolkit.Of<QWidget>(*order[i]));
   }
 }
 
+template <>
 std::string TQtPort::FieldText(const TComponent& field) const {
-  return Of<TQtEdit>(field).text().toStdString();
+  return toolkit.Of<TQtEdit>(field).text().toStdString();
 }
 
+template <>
 void TQtPort::SetFieldText(const TComponent& field, const std::string& text) {
-  Of<TQtEdit>(field).setText(QString::fromStdString(text));
+  toolkit.Of<TQtEdit>(field).setText(QString::fromStdString(text));
 }
 
+template <>
 void TQtPort::FocusField(const TComponent& field, bool selectAll) {
-  auto& edit = Of<TQtEdit>(field);
+  auto& edit = toolkit.Of<TQtEdit>(field);
   edit.setFocus(Qt::OtherFocusReason);
   if (selectAll) edit.selectAll();
 }
 
-bool TQtPort::FieldTextFits(const TComponent& field) const { return Of<TQtEdit>(field).TextFits(); }
+template <>
+bool TQtPort::FieldTextFits(const TComponent& field) const {
+  return toolkit.Of<TQtEdit>(field).TextFits();
+}
 
+template <>
 void TQtPort::SetToolTip(const TComponent& component, const std::string& text) {
-  Of<QWidget>(component).setToolTip(QString::fromStdString(text));
+  toolkit.Of<QWidget>(component).setToolTip(QString::fromStdString(text));
 }
 
-void TQtPort::ShowFieldStart(const TComponent& field) { Of<TQtEdit>(field).setCursorPosition(0); }
+template <>
+void TQtPort::ShowFieldStart(const TComponent& field) {
+  toolkit.Of<TQtEdit>(field).setCursorPosition(0);
+}
 
+template <>
 void TQtPort::OnClick(const TComponent& button, std::function<void()> click) {
-  Of<TQtButton>(button).onClick = std::move(click);
+  toolkit.Of<TQtButton>(button).onClick = std::move(click);
 }
 
+template <>
 void TQtPort::OnFocusLost(const TComponent& field, std::function<void()> focusLost) {
-  Of<TQtEdit>(field).onFocusLost = std::move(focusLost);
+  toolkit.Of<TQtEdit>(field).onFocusLost = std::move(focusLost);
 }
 
+template <>
 void TQtPort::OnTextChanged(const TComponent& field, std::function<void()> textChanged) {
-  Of<TQtEdit>(field).onChanged = std::move(textChanged);
+  toolkit.Of<TQtEdit>(field).onChanged = std::move(textChanged);
 }
 
-int TQtPort::AreaHeight(const TComponent& image) const { return Of<TQtImage>(image).height(); }
+template <>
+int TQtPort::AreaHeight(const TComponent& image) const {
+  return toolkit.Of<TQtImage>(image).height();
+}
 
+template <>
 void TQtPort::ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                           const TRect& changed) {
-  Of<TQtImage>(image).Show(picture, scale, changed);
+  toolkit.Of<TQtImage>(image).Show(picture, scale, changed);
 }
 
+template <>
 void TQtPort::ShowMessage(const std::string& message) {
+  if (toolkit.reporter) {
+    toolkit.reporter(message);
+    return;
+  }
   const QString title = Text(kProgramName);
   QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(message), QMessageBox::Ok,
                   QApplication::activeWindow());
@@ -191,29 +231,41 @@ void TQtPort::ShowMessage(const std::string& message) {
   box.exec();
 }
 
+template <>
 void TQtPort::SetAccessibleDescription(const TComponent& component, const std::string& words) {
-  Of<QWidget>(component).setAccessibleDescription(QString::fromStdString(words));
+  toolkit.Of<QWidget>(component).setAccessibleDescription(QString::fromStdString(words));
 }
 
+template <>
 double TQtPort::ScreenScale() const {
-  return window_ ? window_->devicePixelRatioF() : qt_->devicePixelRatio();
+  return toolkit.window ? toolkit.window->devicePixelRatioF() : qApp->devicePixelRatio();
 }
 
+template <>
 std::string TQtPort::DecimalSeparator() const {
   // Reads LC_ALL, then LC_NUMERIC, then LANG, as the user's regional settings.
   return QLocale::system().decimalPoint().toStdString();
 }
 
+template <>
 int TQtPort::Run() {
-  if (window_) window_->show();
+  if (toolkit.window) toolkit.window->show();
   return QApplication::exec();
 }
 
-QWidget* TQtPort::Window() const { return window_.get(); }
+std::unique_ptr<TWindowPort> StartQtPort(int& argc, char** argv) {
+  return std::make_unique<TQtPort>(argc, argv);
+}
 
-QWidget* TQtPort::Widget(const char* name) const {
+QWidget* QtWindow(TWindowPort& port) { return dynamic_cast<TQtPort&>(port).toolkit.window.get(); }
+
+QWidget* QtControl(TWindowPort& port, const char* name) {
   const TComponent* component = FindComponent(name);
-  if (component == nullptr) return nullptr;
-  const auto found = widgets_.find(component);
-  return found != widgets_.end() ? found->second : nullptr;
+  const auto& widgets = dynamic_cast<TQtPort&>(port).toolkit.widgets;
+  const auto found = component != nullptr ? widgets.find(component) : widgets.end();
+  return found != widgets.end() ? found->second : nullptr;
+}
+
+void SetQtMessageReporter(TWindowPort& port, std::function<void(const std::string&)> reporter) {
+  dynamic_cast<TQtPort&>(port).toolkit.reporter = std::move(reporter);
 }

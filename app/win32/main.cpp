@@ -5,7 +5,6 @@
 #include "app/win32/windows_api.h"
 
 #include <exception>
-#include <memory>
 
 #include "app/application.h"
 #include "app/main_window.h"
@@ -14,7 +13,7 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   int exitCode = 0;
   try {
-    Application->Initialize(std::make_unique<TWin32Port>(instance));
+    Application->Initialize(StartWin32Port(instance));
     Application->CreateForm(Form1);
     exitCode = Application->Run();
   } catch (const std::exception& error) {

@@ -46,22 +46,7 @@ const char* const kFarSecondPatch[18] = {"0", "0", "0", "0", "1",     "0", "0", 
 const char* const kParallelPlanes[18] = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
                                          "1", "0", "0", "1", "1", "0", "1", "0", "1"};
 
-// The Qt port, with the message box replaced by a record while a test asks for one, so that
-// tests need not block.
-class TestPort final : public TQtPort {
- public:
-  using TQtPort::TQtPort;
-  void ShowMessage(const std::string& message) override {
-    if (reported != nullptr) {
-      reported->push_back(message);
-    } else {
-      TQtPort::ShowMessage(message);
-    }
-  }
-  std::vector<std::string>* reported = nullptr;
-};
-
-TestPort* port = nullptr;
+TWindowPort* port = nullptr;
 
 }  // namespace
 
@@ -76,7 +61,7 @@ class MainWindowTest : public QObject {
   // The widget that shows a component of the main window.
   template <typename Widget = QWidget>
   static Widget* Control(const char* name) {
-    auto* widget = qobject_cast<Widget*>(port->Widget(name));
+    auto* widget = qobject_cast<Widget*>(QtControl(*port, name));
     if (widget == nullptr) qFatal("no widget %s", name);
     return widget;
   }
@@ -110,10 +95,10 @@ class MainWindowTest : public QObject {
   void init() {
     ResetProgramState();
     reported_.clear();
-    port->reported = &reported_;
+    SetQtMessageReporter(*port, [this](const std::string& m) { reported_.push_back(m); });
     form_ = std::make_unique<TForm1>(*port);
     Form1 = form_.get();
-    window_ = port->Window();
+    window_ = QtWindow(*port);
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
@@ -121,7 +106,7 @@ class MainWindowTest : public QObject {
   void cleanup() {
     form_.reset();
     window_ = nullptr;
-    port->reported = nullptr;
+    SetQtMessageReporter(*port, {});
   }
 
   void startsEmptyWithTheDesignedLayout() {
@@ -255,7 +240,7 @@ class MainWindowTest : public QObject {
   // The box speaks Slovene under any locale (this runs under C.UTF-8 too), and even with a
   // short message it is wide enough for its title beside a title bar's controls.
   void realMessageBoxShowsTheErrorAndTheWindowWorksOn() {
-    port->reported = nullptr;
+    SetQtMessageReporter(*port, {});
     struct Shown {
       QString title, text, okText;
       int width = 0;
@@ -285,7 +270,7 @@ class MainWindowTest : public QObject {
     QVERIFY2(terse.width >= titleMetrics.horizontalAdvance(terse.title) + 4 * 2 * titleMetrics.height(),
              qPrintable(QString::number(terse.width)));
 
-    port->reported = &reported_;
+    SetQtMessageReporter(*port, [this](const std::string& m) { reported_.push_back(m); });
     Type(kPerpendicularPlanes);
     Click(Button("Button1"));
     QVERIFY(reported_.empty());
@@ -501,9 +486,8 @@ class MainWindowTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  auto testPort = std::make_unique<TestPort>(argc, argv);
-  port = testPort.get();
-  Application->Initialize(std::move(testPort));
+  Application->Initialize(StartQtPort(argc, argv));
+  port = &Application->Port();
   MainWindowTest test;
   const int result = QTest::qExec(&test, argc, argv);
   Application->Terminate();
