@@ -142,14 +142,13 @@ void TForm1::Clicked(const std::function<void()>& handler) noexcept {
 }
 
 void TForm1::Report(const std::exception& error) {
-  const auto* notANumber = dynamic_cast<const ECoordinateConvertError*>(&error);
-  if (notANumber == nullptr || notANumber->Field() < 0 ||
-      notANumber->Field() >= kCoordinateFieldCount) {
+  const auto* text = dynamic_cast<const TFailingText*>(&error);
+  if (text == nullptr || text->Field() < 0 || text->Field() >= kCoordinateFieldCount) {
     Port().ShowMessage(error.what());
     return;
   }
   // The field is named as a screen reader names it, and waits, selected, to be typed over.
-  TEdit& field = *edits_[static_cast<std::size_t>(notANumber->Field())];
+  TEdit& field = *edits_[static_cast<std::size_t>(text->Field())];
   field.SetFocus(true);
   Port().ShowMessage(std::string(field.Layout().accessibleName) + ": " + error.what());
 }

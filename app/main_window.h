@@ -3,8 +3,8 @@
 // The main window: eighteen coordinate fields, thirteen buttons, twenty-seven captions and the
 // drawing area, written once for every front end over its port. Every click runs guarded: a
 // failure becomes a message, never an exception in the toolkit; after each click the drawing
-// area shows what changed and tells a screen reader what the picture now shows. A field that is
-// not a number is named in the message and gets the focus with its text selected.
+// area shows what changed and tells a screen reader what the picture now shows. A field whose
+// text could not be converted is named in the message and gets the focus with its text selected.
 
 #include <array>
 #include <exception>

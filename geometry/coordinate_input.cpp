@@ -14,6 +14,8 @@ SceneInput ConvertCoordinates(const CoordinateTexts& texts) {
       return StrToFloat(texts[field++]);
     } catch (const EConvertError& error) {
       throw ECoordinateConvertError(error.what(), static_cast<int>(field - 1));
+    } catch (const EOverflow& error) {
+      throw ECoordinateOverflow(error.what(), static_cast<int>(field - 1));
     }
   };
   for (Vec3* point : points) {

@@ -13,12 +13,12 @@ inline constexpr int kCoordinateFieldCount = 18;
 // Field texts in reading order: plane 1 T1 x, y, z, T2 x, y, z, T3 x, y, z, then plane 2 alike.
 using CoordinateTexts = std::array<std::string, kCoordinateFieldCount>;
 
-// A coordinate text that is not a number: the conversion's message, and which text it was, so
-// that the window can name the field and take the user there.
-class ECoordinateConvertError final : public EConvertError {
+// Which of the eighteen texts a conversion failed on, so that the window can name the field
+// and take the user there.
+class TFailingText {
  public:
-  ECoordinateConvertError(const std::string& message, int field)
-      : EConvertError(message), field_(field) {}
+  explicit TFailingText(int field) : field_(field) {}
+  virtual ~TFailingText() = default;
   // The text's index in reading order, 0 to 17.
   int Field() const { return field_; }
 
@@ -26,7 +26,22 @@ class ECoordinateConvertError final : public EConvertError {
   int field_;
 };
 
+// A coordinate text that is not a number; the message is the conversion's.
+class ECoordinateConvertError final : public EConvertError, public TFailingText {
+ public:
+  ECoordinateConvertError(const std::string& message, int field)
+      : EConvertError(message), TFailingText(field) {}
+};
+
+// A coordinate text whose number is too large for a double; the message is the conversion's.
+class ECoordinateOverflow final : public EOverflow, public TFailingText {
+ public:
+  ECoordinateOverflow(const std::string& message, int field)
+      : EOverflow(message), TFailingText(field) {}
+};
+
 // Converts the texts in reading order with StrToFloat; the first text that fails ends the
-// conversion with its error (an EConvertError as ECoordinateConvertError, with the same
-// message), and the texts after it are not converted.
+// conversion with its error, told which text it was (an EConvertError as
+// ECoordinateConvertError, an EOverflow as ECoordinateOverflow, each with the same message),
+// and the texts after it are not converted.
 SceneInput ConvertCoordinates(const CoordinateTexts& texts);

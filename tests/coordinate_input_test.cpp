@@ -54,7 +54,12 @@ TEST(ConvertCoordinates, OverflowingTextEndsTheConversion) {
   CoordinateTexts texts = Numbered();
   texts[4] = "1e400";
   texts[5] = "bad";
-  EXPECT_THROW(ConvertCoordinates(texts), EOverflow);
+  try {
+    ConvertCoordinates(texts);
+    ADD_FAILURE() << "no error";
+  } catch (const ECoordinateOverflow& e) {
+    EXPECT_EQ(e.Field(), 4);
+  }
 }
 
 }  // namespace

@@ -132,6 +132,7 @@ TEST_F(MainWindowTest, ARefusedTextNamesItsFieldAndSelectsIt) {
       {"Edit12", "1,5",
        "Ravnina 1, T2, Y: »1,5« ni veljavno število. Decimalno ločilo je pika (».«), ne »,«."},
       {"Edit25", "x", "Ravnina 2, T3, Z: »x« ni veljavno število."},
+      {"Edit13", "1e400", "Ravnina 1, T2, Z: Rezultat je prevelik za predstavitev s številom."},
   };
   for (const auto& c : cases) {
     Type(kPerpendicularPlanes);
