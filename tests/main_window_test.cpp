@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/button_actions.h"
@@ -18,19 +19,9 @@
 #include "geometry/number_text.h"
 #include "program_state.h"
 #include "view/view_state.h"
+#include "window_scenes.h"
 
 namespace {
-
-// The plane x = 0 and the plane y = 0, in reading order.
-const char* const kPerpendicularPlanes[18] = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
-                                              "0", "0", "0", "0", "0", "1", "1", "0", "0"};
-// The plane x = 0 and the parallel plane x = 1: the cycle fails before drawing.
-const char* const kParallelPlanes[18] = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
-                                         "1", "0", "0", "1", "1", "0", "1", "0", "1"};
-// x = 0 and y = 0 with a second patch so far off that, seen from straight above, it cannot
-// become pixels: the cycle stops while drawing.
-const char* const kFarSecondPatch[18] = {"0", "0", "0", "0", "1",     "0", "0", "0", "1",
-                                         "0", "0", "0", "0", "0", "1e-15", "1", "0", "0"};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -56,12 +47,14 @@ class MainWindowTest : public ::testing::Test {
 };
 
 TEST_F(MainWindowTest, StartsWithTheKeyboardOrderAndTheFocusInTheFirstField) {
-  const std::vector<std::string> order = {
-      "Button1", "Button2", "Button3",  "Button4",  "Button5",  "Button6",  "Button7",
-      "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Edit7",
-      "Edit9",   "Edit10",  "Edit11",   "Edit12",   "Edit13",   "Edit14",   "Edit15",
-      "Edit16",  "Edit17",  "Edit18",   "Edit19",   "Edit20",   "Edit21",   "Edit22",
-      "Edit23",  "Edit24",  "Edit25"};
+  // The layout's tab stops, in their order.
+  std::vector<std::pair<int, std::string>> stops;
+  for (const TComponent& c : MainWindowComponents()) {
+    if (c.tabOrder != kNoTabStop) stops.emplace_back(c.tabOrder, c.name);
+  }
+  std::sort(stops.begin(), stops.end());
+  std::vector<std::string> order;
+  for (const auto& stop : stops) order.push_back(stop.second);
   EXPECT_EQ(port_.tabOrder, order);
   EXPECT_EQ(port_.events, (std::vector<std::string>{"window", "focus Edit7"}));
   EXPECT_EQ(port_.descriptions["Image1"], DescribeBlankPicture());

@@ -28,23 +28,14 @@
 #include "gui/line_runs.h"
 #include "program_state.h"
 #include "render/picture.h"
+#include "window_scenes.h"
 
 namespace {
 
-// The example of planes x = 0 and y = 0, in reading order.
-const char* const kPerpendicularPlanes[18] = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
-                                              "0", "0", "0", "0", "0", "1", "1", "0", "0"};
 // Two planes whose patches, in the first view, lie apart from each other and from the axes,
 // with the whole red line across the picture.
 const char* const kSpreadScene[18] = {"-5", "-2", "-1", "-1", "0", "0", "0", "2", "-2",
                                       "1",  "-1", "-2", "3",  "0", "2", "0", "0", "-4"};
-// x = 0 and y = 0 again, with a point so far off that the second patch, seen from straight
-// above, cannot become pixels: the cycle stops while drawing it.
-const char* const kFarSecondPatch[18] = {"0", "0", "0", "0", "1",     "0", "0", "0", "1",
-                                         "0", "0", "0", "0", "0", "1e-15", "1", "0", "0"};
-// Planes x = 0 and x = 1.
-const char* const kParallelPlanes[18] = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
-                                         "1", "0", "0", "1", "1", "0", "1", "0", "1"};
 
 TWindowPort* port = nullptr;
 
