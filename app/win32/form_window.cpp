@@ -96,16 +96,16 @@ void TWin32Window::Create(const TWindowLayout& layout) {
   DestroyWindow();
   main = true;
   handle = CreateWindowExW(kFormExStyle, kFormClassName, Widen(layout.caption).c_str(),
-                                   kFormStyle, layout.left, layout.top, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, nullptr, nullptr, instance, this);
+                           kFormStyle, layout.left, layout.top, CW_USEDEFAULT, CW_USEDEFAULT,
+                           nullptr, nullptr, instance, this);
   if (handle == nullptr) throw std::runtime_error("Okna ni bilo mogoče ustvariti.");
   dpi = DpiOf(handle);
-  tooltips =
-      CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
-                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle,
-                      nullptr, instance, nullptr);
+  tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
+                             CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle,
+                             nullptr, instance, nullptr);
   nextId = kFirstControlId;
 }
+
 void TWin32Window::AddControl(const TComponent& c) {
   const wchar_t* windowClass = L"STATIC";
   DWORD style = WS_CHILD | WS_VISIBLE;
@@ -130,8 +130,7 @@ void TWin32Window::AddControl(const TComponent& c) {
   if (c.tabOrder != kNoTabStop) style |= WS_TABSTOP;
   const HWND child = CreateWindowExW(
       exStyle, windowClass, Widen(c.caption).c_str(), style, c.left, c.top, c.width, c.height,
-      handle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)),
-      instance, nullptr);
+      handle, reinterpret_cast<HMENU>(static_cast<INT_PTR>(nextId++)), instance, nullptr);
   if (child == nullptr) throw std::runtime_error("Okna ni bilo mogoče ustvariti.");
   auto control = std::make_unique<Control>();
   control->layout = &c;

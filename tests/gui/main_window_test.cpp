@@ -457,6 +457,34 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // Run by the test suite under QT_SCALE_FACTOR 1.25, 1.5 and 2 as well. After every click
+  // the screen shows the picture of that click: at an enlarging screen's scale its copy drawn
+  // at the screen's resolution, else the picture itself.
+  void theScreenFollowsEveryClick() {
+    Type(kPerpendicularPlanes);
+    for (QPushButton* button : {Button("Button1"), Button("Button8"), Button("Button4")}) {
+      Click(button);
+      QVERIFY(reported_.empty());
+      const TBitmap* screen = form_->Image1->ScreenPicture();
+      const TBitmap& expected = screen != nullptr ? *screen : Picture();
+      const QImage shown = Image1()->grab(QRect(0, 0, 585, 513)).toImage();
+      const int width = std::min(shown.width(), expected.Width());
+      const int height = std::min(shown.height(), expected.Height());
+      int differing = 0;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const TColor c = expected.Pixel(x, y);
+          const QRgb want = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                                 static_cast<int>((c >> 16) & 0xFF));
+          if (shown.pixel(x, y) != want) ++differing;
+        }
+      }
+      QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ after %2")
+                                              .arg(differing)
+                                              .arg(button->objectName())));
+    }
+  }
+
   // Run under LANG=sl_SI.UTF-8 by the test suite; skipped otherwise.
   void regionalDecimalSeparator() {
     if (!qEnvironmentVariable("LANG").startsWith("sl_SI")) QSKIP("not under a Slovenian locale");
