@@ -29,8 +29,8 @@ windows_packages=(
   wine wine64 wine32:i386 fonts-wine
 )
 test_packages+=("${windows_packages[@]}")
-# msiinfo and msiextract: the installer test reads the built packages back.
-test_packages+=(msitools)
+# msiinfo, msiextract and unzip: the version check and the installer test read the packages back.
+test_packages+=(msitools unzip)
 package_packages=(
   dpkg-dev file debootstrap desktop-file-utils imagemagick lintian appstream
 )

@@ -305,12 +305,13 @@ for build in "$@"; do
   echo "the installed program started and closed with exit code 0"
 
   step="repair"
+  # A deleted program, and a licence changed since it was installed (which Windows Installer
+  # would otherwise leave as the user's own file).
   rm "$install_dir/plane-intersection.exe"
+  echo damaged >"$install_dir/LICENSE.txt"
   msiexec 0 /i "$package" /qn 'ALLUSERS=""'
-  [[ -f $install_dir/plane-intersection.exe ]] ||
-    fail "the same package again did not bring back the deleted plane-intersection.exe"
   check_installed "$code" "$version" user
-  echo "the same package again repaired a deleted program"
+  echo "the same package again repaired a deleted program and a changed licence"
 
   step="upgrade to $next_version"
   msiexec 0 /i "$next" /qn 'ALLUSERS=""'
