@@ -216,13 +216,14 @@ check_installed() {
   read_key "$other" && fail "registered in $other as well"
   read_key "$registration" || fail "not registered for the $context in $registration"
   local product_icon=${values[ProductIcon]:-}
-  [[ -n $product_icon ]] && cmp -s "$(unix_path "$product_icon")" "$icon" ||
+  if [[ -z $product_icon ]] || ! cmp -s "$(unix_path "$product_icon")" "$icon"; then
     fail "the installed apps icon \"$product_icon\" is not the program's icon"
+  fi
 
   # The files: the program the zip holds, the licence, and nothing else.
+  [[ -d $install_dir ]] || fail "no folder $location"
   local files
-  files=$(cd "$install_dir" 2>/dev/null && ls -A | tr '\n' ' ') ||
-    fail "no folder $location"
+  files=$(find "$install_dir" -mindepth 1 -printf '%P\n' | sort | tr '\n' ' ')
   [[ $files == "LICENSE.txt plane-intersection.exe " ]] || fail "$location holds: $files"
   cmp -s "$install_dir/plane-intersection.exe" "$program_exe" ||
     fail "the installed plane-intersection.exe differs from $program_exe"
@@ -239,11 +240,12 @@ check_installed() {
   fi
   { read -r target; read -r link_icon; } < <(read_link "${links[0]}")
   [[ $target == "$exe" ]] || fail "the Start-menu entry points at \"$target\", not \"$exe\""
-  [[ -n $link_icon ]] && cmp -s "$(unix_path "$link_icon")" "$icon" ||
+  if [[ -z $link_icon ]] || ! cmp -s "$(unix_path "$link_icon")" "$icon"; then
     fail "the Start-menu entry's icon \"$link_icon\" is not the program's icon"
+  fi
 }
 
-start_xvfb
+start_xvfb 1280x1024x24
 icon=app/win32/plane-intersection.ico
 publisher=$(sed -n 's/^set(PLANE_PUBLISHER "\(.*\)")$/\1/p' CMakeLists.txt)
 contact=$(sed -n 's/^set(PLANE_CONTACT_EMAIL "\(.*\)")$/\1/p' CMakeLists.txt)
@@ -266,7 +268,8 @@ for build in "$@"; do
 
   stop_wine
   rm -rf "$build/installer-test"
-  export WINEPREFIX=$(realpath "$build")/installer-test/prefix
+  WINEPREFIX=$(realpath "$build")/installer-test/prefix
+  export WINEPREFIX
   start_wine || { step=wine; fail "no Wine prefix"; }
   # No menu entries or icons of the Start-menu entry in this machine's own desktop menus.
   export WINEDLLOVERRIDES="$WINEDLLOVERRIDES;winemenubuilder.exe=d"
