@@ -171,7 +171,8 @@ start_and_close() {
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1) ||
     fail "no window appeared for $1"
   sleep 0.5
-  xdotool key --window "$window" alt+F4 2>/dev/null || xdotool key alt+F4
+  xdotool windowfocus --sync "$window"
+  xdotool key alt+F4
   local status=0
   timeout 20 tail --pid="$program" -f /dev/null || fail "the program did not end when closed"
   wait "$program" || status=$?
@@ -322,10 +323,13 @@ for build in "$@"; do
   [[ $install_dir == "$user_dir" ]] || fail "moved from $user_dir to $install_dir"
   copies=$(find "$WINEPREFIX/drive_c" -iname plane-intersection.exe | wc -l)
   [[ $copies == 1 ]] || fail "$copies copies of plane-intersection.exe"
+  echo "$next_version replaced $version: one copy"
+
+  step="$version over $next_version"
   # The launch condition's error: ERROR_INSTALL_FAILURE.
   msiexec 1603 /i "$package" /qn 'ALLUSERS=""'
   check_installed "$next_code" "$next_version" user
-  echo "$next_version replaced $version, one copy; $version refused over it"
+  echo "$version refused over $next_version, which stays"
 
   step="uninstall"
   msiexec 0 /x "$next" /qn
