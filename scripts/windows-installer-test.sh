@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows Installer packages under Wine, each in a Wine prefix of its own made afresh:
-#   - a truncated package gets Windows Installer's own error (1620) and changes nothing;
+#   - a truncated package gets Windows Installer's own error and changes nothing;
 #   - the package asks for no elevation, and silently installs for the user alone: the files,
 #     the Start-menu entry (its target, its icon), the entry in the list of installed apps;
 #   - the installed program starts from where the entry points and closes with exit code 0;
@@ -30,7 +30,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-step=
+package_name='' step=''
 fail() { echo "FAIL ($package_name, $step): $*" >&2; exit 1; }
 
 name="Presek ravnin"
