@@ -2,11 +2,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every source file and script names the project's licence: a line
 # "SPDX-License-Identifier: GPL-3.0-or-later" among its first three lines (after a shebang or an
-# XML declaration or an HTML document type). Sources are C++ files, CMake files, shell scripts
-# and the web page's JavaScript, HTML and CSS; a script is also any file that starts with "#!".
-# JSON cannot carry a comment: the page's manifest and the npm files go without the line.
-# Looks at the files git knows or would add (build folders and other ignored files are left
-# out); in a tree without git, at every file outside build*/ and node_modules/.
+# XML declaration or an HTML document type). Sources are C++ files, CMake files, shell scripts,
+# Windows Installer sources (.wxs) and the web page's JavaScript, HTML and CSS; a script is also
+# any file that starts with "#!". JSON cannot carry a comment: the page's manifest and the npm
+# files go without the line. Looks at the files git knows or would add (build folders and other
+# ignored files are left out); in a tree without git, at every file outside build*/ and
+# node_modules/.
 # Usage: scripts/check-spdx.sh [top folder]   (default: this script's repository)
 set -euo pipefail
 top=${1:-$(dirname "$0")/..}
@@ -25,7 +26,7 @@ missing=()
 while IFS= read -r -d '' file; do
   [[ -f $file ]] || continue  # deleted but not yet committed
   case $file in
-    *.cpp | *.cc | *.h | *.hpp | *.cmake | *.cmake.in | CMakeLists.txt | */CMakeLists.txt | *.sh) ;;
+    *.cpp | *.cc | *.h | *.hpp | *.cmake | *.cmake.in | CMakeLists.txt | */CMakeLists.txt | *.sh | *.wxs) ;;
     *.js | *.mjs | *.html | *.css) ;;
     *) [[ $(head -c 2 "$file") == '#!' ]] || continue ;;
   esac

@@ -25,13 +25,16 @@ test_packages=(
   llvm  # llvm-symbolizer: sanitizer and fuzzer reports name functions and lines
   xvfb xauth xdotool time imagemagick desktop-file-utils openbox
 )
-# The cross compilers, and Wine to run the Windows builds' tests (wine32 for the 32-bit one;
-# fonts-wine for the fonts Windows has: the caption buttons' symbols, "MS Sans Serif").
+# The cross compilers, wixl for the Windows Installer packages, and Wine to run the Windows builds'
+# tests (wine32 for the 32-bit one; fonts-wine for the fonts Windows has: the caption buttons'
+# symbols, "MS Sans Serif").
 windows_packages=(
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix zip
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix zip wixl
   wine wine64 wine32:i386 fonts-wine
 )
 test_packages+=("${windows_packages[@]}")
+# msiinfo, msiextract and unzip: the version check and the installer test read the packages back.
+test_packages+=(msitools unzip)
 web_packages=(
   emscripten nodejs npm chromium fonts-liberation2 python3 python3-fonttools zip unzip
   ca-certificates

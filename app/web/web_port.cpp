@@ -5,16 +5,23 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/toolkit_port.h"
 
 namespace {
-
-TWebPort* thePort = nullptr;
 
 // The page's operations (page.js keeps them as planePage). Texts cross as UTF-8; a text coming
 // back is allocated with malloc and freed here.
 // clang-format off
 EM_JS(void, JsCreateWindow, (const char* caption, int width, int height, int fontHeight), {
   planePage.createWindow(UTF8ToString(caption), width, height, fontHeight);
+});
+EM_JS(void, JsDestroyWindow, (), {
+  planePage.destroyWindow();
 });
 EM_JS(void, JsCreateControl, (int kind, const char* name, int left, int top, int width,
                               int height, const char* caption, int colour, int fontHeight,
@@ -79,23 +86,63 @@ std::string Taken(char* text) {
   return copy;
 }
 
-}  // namespace
+// What the port keeps: the main window's handlers by the component's name, and the picture's
+// pixels as the page's canvas takes them.
+struct TWeb {
+  TWeb();
+  ~TWeb();
+  TWeb(const TWeb&) = delete;
+  TWeb& operator=(const TWeb&) = delete;
 
-TWebPort::TWebPort() { thePort = this; }
+  void Forget() {
+    clicks.clear();
+    focusLosses.clear();
+    textChanges.clear();
+  }
+  static void Call(const std::map<std::string, std::function<void()>>& handlers,
+                   const char* name) {
+    if (const auto handler = handlers.find(name); handler != handlers.end()) handler->second();
+  }
 
-TWebPort::~TWebPort() {
-  if (thePort == this) thePort = nullptr;
+  std::map<std::string, std::function<void()>> clicks;
+  std::map<std::string, std::function<void()>> focusLosses;
+  std::map<std::string, std::function<void()>> textChanges;
+  unsigned long messages = 0;
+  std::vector<unsigned char> rgba;
+};
+
+TWeb* thePage = nullptr;
+
+TWeb::TWeb() { thePage = this; }
+
+TWeb::~TWeb() {
+  if (thePage == this) thePage = nullptr;
 }
 
+}  // namespace
+
+using TWebPort = TToolkitPort<TWeb>;
+
+template <>
 void TWebPort::CreateWindow(const TWindowLayout& layout) {
+  toolkit.Forget();
+  JsDestroyWindow();
   JsCreateWindow(layout.caption, layout.clientWidth, layout.clientHeight, layout.fontHeight);
 }
 
+template <>
+void TWebPort::DestroyWindow() {
+  toolkit.Forget();
+  JsDestroyWindow();
+}
+
+template <>
 void TWebPort::CreateControl(const TComponent& c) {
   JsCreateControl(static_cast<int>(c.kind), c.name, c.left, c.top, c.width, c.height, c.caption,
                   static_cast<int>(c.colour), c.fontHeight, c.accessibleName);
 }
 
+template <>
 void TWebPort::SetTabOrder(const std::vector<const TComponent*>& order) {
   std::string names;
   for (const TComponent* c : order) {
@@ -105,47 +152,67 @@ void TWebPort::SetTabOrder(const std::vector<const TComponent*>& order) {
   JsSetTabOrder(names.c_str());
 }
 
+template <>
 std::string TWebPort::FieldText(const TComponent& field) const {
   return Taken(JsFieldText(field.name));
 }
 
+template <>
 void TWebPort::SetFieldText(const TComponent& field, const std::string& text) {
   JsSetFieldText(field.name, text.c_str());
 }
 
+template <>
 void TWebPort::FocusField(const TComponent& field, bool selectAll) {
   JsFocusField(field.name, selectAll ? 1 : 0);
 }
 
+template <>
 bool TWebPort::FieldTextFits(const TComponent& field) const {
   return JsFieldTextFits(field.name) != 0;
 }
 
+template <>
 void TWebPort::SetToolTip(const TComponent& component, const std::string& text) {
   JsSetToolTip(component.name, text.c_str());
 }
 
-void TWebPort::ShowFieldStart(const TComponent& field) { JsShowFieldStart(field.name); }
+template <>
+void TWebPort::ShowFieldStart(const TComponent& field) {
+  JsShowFieldStart(field.name);
+}
 
+template <>
 void TWebPort::OnClick(const TComponent& button, std::function<void()> click) {
-  clicks_[button.name] = std::move(click);
+  toolkit.clicks[button.name] = std::move(click);
 }
 
+template <>
 void TWebPort::OnFocusLost(const TComponent& field, std::function<void()> focusLost) {
-  focusLosses_[field.name] = std::move(focusLost);
+  toolkit.focusLosses[field.name] = std::move(focusLost);
 }
 
+template <>
 void TWebPort::OnTextChanged(const TComponent& field, std::function<void()> textChanged) {
-  textChanges_[field.name] = std::move(textChanged);
+  toolkit.textChanges[field.name] = std::move(textChanged);
 }
 
-void TWebPort::ShowPicture(const TComponent& image, const TBitmap& picture, const TRect& changed) {
+// The page gives the drawing area the layout's size, scaled as a whole.
+template <>
+int TWebPort::AreaHeight(const TComponent& image) const {
+  return image.height;
+}
+
+template <>
+void TWebPort::ShowPicture(const TComponent& image, const TBitmap& picture, double,
+                           const TRect& changed) {
   const int width = picture.Width();
   const int height = picture.Height();
   const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-  rgba_.resize(count * 4);
-  // Pixels are 0x00BBGGRR; the canvas takes R, G, B, A bytes, opaque. Only the changed rows
-  // and columns are converted; the rest of the buffer still holds what the page shows.
+  std::vector<unsigned char>& rgba = toolkit.rgba;
+  rgba.resize(count * 4);
+  // Pixels are 0x00BBGGRR; the canvas takes R, G, B, A bytes, opaque. Only the changed part is
+  // converted; the rest of the buffer still holds what the page shows.
   const int left = std::clamp(changed.left, 0, width);
   const int right = std::clamp(changed.right, left, width);
   const int top = std::clamp(changed.top, 0, height);
@@ -156,63 +223,59 @@ void TWebPort::ShowPicture(const TComponent& image, const TBitmap& picture, cons
     for (int x = left; x < right; ++x) {
       const std::size_t i = row + static_cast<std::size_t>(x);
       const TColor c = pixels[i];
-      rgba_[4 * i] = static_cast<unsigned char>(c & 0xFF);
-      rgba_[4 * i + 1] = static_cast<unsigned char>((c >> 8) & 0xFF);
-      rgba_[4 * i + 2] = static_cast<unsigned char>((c >> 16) & 0xFF);
-      rgba_[4 * i + 3] = 0xFF;
+      rgba[4 * i] = static_cast<unsigned char>(c & 0xFF);
+      rgba[4 * i + 1] = static_cast<unsigned char>((c >> 8) & 0xFF);
+      rgba[4 * i + 2] = static_cast<unsigned char>((c >> 16) & 0xFF);
+      rgba[4 * i + 3] = 0xFF;
     }
   }
-  JsShowPicture(image.name, rgba_.data(), width, height, left, top, right, bottom);
+  JsShowPicture(image.name, rgba.data(), width, height, left, top, right, bottom);
 }
 
+template <>
 void TWebPort::ShowMessage(const std::string& message) {
-  ++messages_;
+  ++toolkit.messages;
   JsShowMessage(kProgramName, message.c_str());
 }
 
+template <>
 void TWebPort::SetAccessibleDescription(const TComponent& component, const std::string& words) {
   JsSetDescription(component.name, words.c_str());
 }
 
-double TWebPort::ScreenScale() const { return JsScreenScale(); }
+template <>
+double TWebPort::ScreenScale() const {
+  return JsScreenScale();
+}
 
-std::string TWebPort::DecimalSeparator() const { return Taken(JsDecimalSeparator()); }
+template <>
+std::string TWebPort::DecimalSeparator() const {
+  return Taken(JsDecimalSeparator());
+}
 
+// The browser runs the loop: the page takes input from now on, and the program stays loaded
+// after main returns.
+template <>
 int TWebPort::Run() {
-  // The browser runs the loop: the page now takes input, and the program stays loaded after
-  // main returns.
   JsRun();
   return 0;
 }
 
-bool TWebPort::Click(const std::string& name) {
-  const auto handler = clicks_.find(name);
-  if (handler == clicks_.end()) return false;
-  const unsigned long before = messages_;
-  handler->second();
-  return messages_ == before;
-}
+std::unique_ptr<TWindowPort> StartWebPort() { return std::make_unique<TWebPort>(); }
 
-void TWebPort::FocusLost(const std::string& name) {
-  if (const auto handler = focusLosses_.find(name); handler != focusLosses_.end()) {
-    handler->second();
-  }
-}
-
-void TWebPort::TextChanged(const std::string& name) {
-  if (const auto handler = textChanges_.find(name); handler != textChanges_.end()) {
-    handler->second();
-  }
-}
-
-// What the page calls. An exception must not leave here into the browser's frames: the main
-// window's handlers guard their own work, and anything else is dropped as nothing more can be
-// said then.
+// What the page calls, by the component's name. An exception must not leave here into the
+// browser's frames: the main window's handlers throw nothing, and anything else is dropped, as
+// nothing more can be said then.
 extern "C" {
 
+// Answers whether the click ended without a message (the page then writes the texts into its
+// address).
 EMSCRIPTEN_KEEPALIVE int PageClick(const char* name) {
   try {
-    return thePort != nullptr && thePort->Click(name) ? 1 : 0;
+    if (thePage == nullptr || !thePage->clicks.contains(name)) return 0;
+    const unsigned long before = thePage->messages;
+    TWeb::Call(thePage->clicks, name);
+    return thePage != nullptr && thePage->messages == before ? 1 : 0;
   } catch (...) {
     return 0;
   }
@@ -220,14 +283,14 @@ EMSCRIPTEN_KEEPALIVE int PageClick(const char* name) {
 
 EMSCRIPTEN_KEEPALIVE void PageFocusLost(const char* name) {
   try {
-    if (thePort != nullptr) thePort->FocusLost(name);
+    if (thePage != nullptr) TWeb::Call(thePage->focusLosses, name);
   } catch (...) {
   }
 }
 
 EMSCRIPTEN_KEEPALIVE void PageTextChanged(const char* name) {
   try {
-    if (thePort != nullptr) thePort->TextChanged(name);
+    if (thePage != nullptr) TWeb::Call(thePage->textChanges, name);
   } catch (...) {
   }
 }

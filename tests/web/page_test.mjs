@@ -120,7 +120,7 @@ try {
     await page.click('#Button1');
     let state = await dialogState(page);
     assert.equal(state.open, true);
-    assert.equal(state.text, 'Polje je prazno: vpišite število.');
+    assert.equal(state.text, 'Ravnina 1, T1, X: Polje je prazno: vpišite število.');
     assert.equal(await page.$eval('#message-title', (t) => t.textContent), 'Presek ravnin');
     assert.equal(await page.$eval('#message', (d) => d.matches(':modal')), true);
     await page.keyboard.press('Enter');
@@ -135,9 +135,14 @@ try {
     await page.keyboard.press('Enter');   // Beta + with a bad text: a message, no new picture
     state = await dialogState(page);
     assert.equal(state.open, true, 'the step button gave no message');
-    assert.match(state.text, /»1\.2\.3« ni veljavno število/);
+    assert.match(state.text, /^Ravnina 1, T2, Z: »1\.2\.3« ni veljavno število/);
     await page.click('#message-ok');
     assert.equal((await dialogState(page)).open, false, 'a click left the dialog open');
+    // The field to fix has the focus, its text selected.
+    assert.deepEqual(await page.evaluate(() => {
+      const f = document.activeElement;
+      return [f.id, f.selectionStart, f.selectionEnd];
+    }), ['Edit13', 0, 5]);
     assert.equal(differingPixels(await canvasPixels(page), {
       width: before.width, height: before.height,
       data: before.data.filter((_, i) => i % 4 !== 3) }), 0, 'the picture changed');
@@ -170,11 +175,11 @@ try {
 
     const malformed = [
       { hash: linkFor(scene.slice(0, 17)), filled: [...scene.slice(0, 17), ''],
-        message: 'Polje je prazno: vpišite število.' },
+        message: 'Ravnina 2, T3, Z: Polje je prazno: vpišite število.' },
       { hash: '#1;%E0%A4%A;3', filled: ['1', '%E0%A4%A', '3', ...Array(15).fill('')],
-        message: '»%E0%A4%A« ni veljavno število.' },
+        message: 'Ravnina 1, T1, Y: »%E0%A4%A« ni veljavno število.' },
       { hash: '#' + encodeURIComponent('garbage'), filled: ['garbage', ...Array(17).fill('')],
-        message: '»garbage« ni veljavno število.' },
+        message: 'Ravnina 1, T1, X: »garbage« ni veljavno število.' },
     ];
     for (const { hash, filled, message } of malformed) {
       page = await open(browser, index + hash);
