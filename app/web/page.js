@@ -87,6 +87,15 @@ const planePage = (() => {
     else if (target.selection) target.element.setSelectionRange(...target.selection);
   }
 
+  // The button closes the message at once, so that the focus is back before anything else
+  // happens; Escape closes it through the dialog's own close event.
+  dialogButton.addEventListener('click', (event) => {
+    event.preventDefault();
+    dialog.close();
+    closeMessage();
+  });
+  dialog.addEventListener('close', closeMessage);
+
   return {
     destroyWindow() {
       panel.replaceChildren();
@@ -100,7 +109,6 @@ const planePage = (() => {
       form.style.setProperty('--form-h', height);
       document.documentElement.style.setProperty('--window-font', fontHeight);
       form.append(panel);
-      dialog.addEventListener('close', closeMessage);
     },
 
     createControl(kind, name, left, top, width, height, caption, colour, fontHeight,

@@ -143,6 +143,16 @@ try {
       const f = document.activeElement;
       return [f.id, f.selectionStart, f.selectionEnd];
     }), ['Edit13', 0, 5]);
+    // Escape closes the message too, and the focus comes back the same way.
+    await page.focus('#Button1');
+    await page.keyboard.press('Enter');
+    assert.equal((await dialogState(page)).open, true);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => {
+      const f = document.activeElement;
+      return !document.getElementById('message').open && f.id === 'Edit13' &&
+        f.selectionStart === 0 && f.selectionEnd === 5;
+    }, { timeout: 2000 });
     assert.equal(differingPixels(await canvasPixels(page), {
       width: before.width, height: before.height,
       data: before.data.filter((_, i) => i % 4 !== 3) }), 0, 'the picture changed');
