@@ -9,6 +9,14 @@ namespace {
 constexpr TColor kWhite = 0xFFFFFF;
 }  // namespace
 
+// The fuzzer's coverage probes on every pixel of a fill made the fill the slowest part of a
+// whole cycle; its loop has no branch worth guiding the fuzzer by.
+#if defined(__clang__)
+#define PLANE_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define PLANE_NO_COVERAGE
+#endif
+
 void ReferenceSurface::Resize(int width, int height) {
   areaWidth_ = width;
   areaHeight_ = height;
@@ -29,7 +37,7 @@ void ReferenceSurface::GetCanvas() {
                  kWhite);
 }
 
-void ReferenceSurface::FillRect(const TRect& rect) {
+PLANE_NO_COVERAGE void ReferenceSurface::FillRect(const TRect& rect) {
   log_.push_back({AreaCall::FillRect, rect.left, rect.top, rect.right, rect.bottom});
   const int left = std::max(rect.left, 0);
   const int right = std::min(rect.right, pictureWidth_);
