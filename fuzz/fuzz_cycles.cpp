@@ -98,27 +98,30 @@ class Comparison {
  public:
   explicit Comparison(std::size_t cycle) { out_ << "cycle " << cycle << ":"; }
 
-  void Doubles(const std::string& what, double program, double reference) {
-    if (std::bit_cast<std::uint64_t>(program) == std::bit_cast<std::uint64_t>(reference)) return;
-    out_.precision(17);
-    out_ << "\n  " << what << ": program " << program << ", reference " << reference;
-    differs_ = true;
+  // Names are built only for a difference: most cycles have none, and naming every value
+  // would cost more than comparing them.
+  void Doubles(std::string_view what, double program, double reference) {
+    if (Same(program, reference)) return;
+    Differs(std::string(what), program, reference);
   }
-  void Points(const std::string& what, std::span<const HPoint> program,
+  void Points(std::string_view what, std::span<const HPoint> program,
               std::span<const HPoint> reference) {
     for (std::size_t i = 0; i < program.size(); ++i) {
-      const std::string point = what + "[" + std::to_string(i) + "].";
-      Doubles(point + "x", program[i].x, reference[i].x);
-      Doubles(point + "y", program[i].y, reference[i].y);
-      Doubles(point + "z", program[i].z, reference[i].z);
-      Doubles(point + "w", program[i].w, reference[i].w);
+      const std::array<double, 4> p = {program[i].x, program[i].y, program[i].z, program[i].w};
+      const std::array<double, 4> r = {reference[i].x, reference[i].y, reference[i].z,
+                                       reference[i].w};
+      for (std::size_t k = 0; k < p.size(); ++k) {
+        if (Same(p[k], r[k])) continue;
+        Differs(std::string(what) + "[" + std::to_string(i) + "]." + "xyzw"[k], p[k], r[k]);
+      }
     }
   }
-  void Matrices(const std::string& what, const Matrix4& program, const Matrix4& reference) {
+  void Matrices(std::string_view what, const Matrix4& program, const Matrix4& reference) {
     for (std::size_t r = 0; r < 4; ++r) {
       for (std::size_t c = 0; c < 4; ++c) {
-        Doubles(what + "[" + std::to_string(r) + "][" + std::to_string(c) + "]", program.m[r][c],
-                reference.m[r][c]);
+        if (Same(program.m[r][c], reference.m[r][c])) continue;
+        Differs(std::string(what) + "[" + std::to_string(r) + "][" + std::to_string(c) + "]",
+                program.m[r][c], reference.m[r][c]);
       }
     }
   }
@@ -131,6 +134,15 @@ class Comparison {
   }
 
  private:
+  static bool Same(double program, double reference) {
+    return std::bit_cast<std::uint64_t>(program) == std::bit_cast<std::uint64_t>(reference);
+  }
+  void Differs(const std::string& what, double program, double reference) {
+    out_.precision(17);
+    out_ << "\n  " << what << ": program " << program << ", reference " << reference;
+    differs_ = true;
+  }
+
   std::ostringstream out_;
   bool differs_ = false;
 };
