@@ -2,7 +2,9 @@
 #include "fuzz/fuzz_cycles.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <sstream>
 #include <string_view>
@@ -225,10 +227,37 @@ void CompareAfterCycle(std::size_t cycle, CycleEnd programEnd, CycleEnd referenc
 
 }  // namespace
 
+std::string FuzzNumberText(double value, const std::string& separator) {
+  std::array<char, 64> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  if (error != std::errc()) throw std::logic_error("to_chars failed");
+  std::string text;
+  for (const char* c = buffer.data(); c != end; ++c) {
+    if (*c == '.') {
+      text += separator;
+    } else {
+      text += *c;
+    }
+  }
+  return text;
+}
+
 FuzzSession DecodeFuzzSession(std::span<const std::uint8_t> bytes) {
   FuzzSession session;
-  session.separator = TakeLine(bytes).starts_with(',') ? "," : ".";
-  for (std::string& text : session.texts) text = TakeLine(bytes);
+  const std::string mode = TakeLine(bytes);
+  const bool numbers = mode.starts_with(kFuzzNumberMode);
+  session.separator = std::string_view(mode).substr(numbers ? 1 : 0).starts_with(',') ? "," : ".";
+  for (std::string& text : session.texts) {
+    if (!numbers) {
+      text = TakeLine(bytes);
+      continue;
+    }
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < kFuzzNumberBytes; ++i) {
+      bits |= std::uint64_t{TakeByte(bytes)} << (8 * i);
+    }
+    text = FuzzNumberText(std::bit_cast<double>(bits), session.separator);
+  }
   while (!bytes.empty() && session.actions.size() < kFuzzMaxActions) {
     const int kind = TakeByte(bytes) % kFuzzActionKinds;
     if (kind < 12) {
