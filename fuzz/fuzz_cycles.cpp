@@ -118,6 +118,13 @@ class Comparison {
       }
     }
   }
+  void Values(std::string_view what, std::span<const char* const> names,
+              std::span<const double> program, std::span<const double> reference) {
+    for (std::size_t i = 0; i < program.size(); ++i) {
+      if (Same(program[i], reference[i])) continue;
+      Differs(std::string(what) + "." + names[i], program[i], reference[i]);
+    }
+  }
   void Matrices(std::string_view what, const Matrix4& program, const Matrix4& reference) {
     for (std::size_t r = 0; r < 4; ++r) {
       for (std::size_t c = 0; c < 4; ++c) {
@@ -200,6 +207,17 @@ void ComparePictures(Comparison& comparison, const TBitmap* program,
   comparison.Note(note.str());
 }
 
+constexpr std::array<const char*, 14> kGeometryNames = {
+    "plane1.a", "plane1.b", "plane1.c", "plane1.d", "plane2.a", "plane2.b", "plane2.c",
+    "plane2.d", "nearestPoint.x", "nearestPoint.y", "nearestPoint.z", "direction.x",
+    "direction.y", "direction.z"};
+
+std::array<double, 14> GeometryValues(const SceneGeometry& g) {
+  return {g.plane1.a,       g.plane1.b,       g.plane1.c,       g.plane1.d,     g.plane2.a,
+          g.plane2.b,       g.plane2.c,       g.plane2.d,       g.nearestPoint.x, g.nearestPoint.y,
+          g.nearestPoint.z, g.direction.x,    g.direction.y,    g.direction.z};
+}
+
 void CompareAfterCycle(std::size_t cycle, CycleEnd programEnd, CycleEnd referenceEnd,
                        RecordingArea& area, ReferenceProgram& reference) {
   Comparison comparison(cycle);
@@ -217,6 +235,9 @@ void CompareAfterCycle(std::size_t cycle, CycleEnd programEnd, CycleEnd referenc
   comparison.Doubles("shiftY", v.shiftY, r.shiftY);
   comparison.Doubles("drawCount", v.drawCount, r.drawCount);
   comparison.Points("SceneTable", SceneTable, reference.scene);
+  // Before the projection rounds them away, the differences of a scene's last bits show here.
+  comparison.Values("LastSceneGeometry", kGeometryNames, GeometryValues(LastSceneGeometry),
+                    GeometryValues(reference.geometry));
   comparison.Matrices("ViewMatrix", ViewMatrix, reference.viewMatrix);
   comparison.Matrices("ScreenShiftMatrix", ScreenShiftMatrix, reference.shiftMatrix);
   comparison.Points("AxisTable", AxisTable, reference.axes);

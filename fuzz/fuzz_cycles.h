@@ -80,7 +80,8 @@ class FuzzCheckFailure : public std::logic_error {
 
 // Resets the program's module-level state, sets the separator, binds fake fields and a fresh
 // 585 × 513 recording area, and plays the actions; after every cycle compares the program
-// with the reference: how the cycle ended, ViewState with drawCount, SceneTable, ViewMatrix,
+// with the reference: how the cycle ended, ViewState with drawCount, SceneTable, the planes,
+// nearest point and direction of the last scene built (LastSceneGeometry), ViewMatrix,
 // ScreenShiftMatrix and AxisTable bit for bit, every call on the area and its canvas in order,
 // and the picture. Returns how each cycle ended. FuzzCheckFailure on the first difference;
 // any exception but the four the window reports passes out.
