@@ -179,3 +179,8 @@ seed_numbers numbers-special . "inf -inf nan  -0 4.9e-324 2.2250738585072014e-30
   1.7976931348623157e308 -1e-300 1e300  0 0 0  0 0 1  1 0 0" $draw
 seed_numbers numbers-tiny-normals . "0 0 0  0 1e-160 0  0 0 1e-160  0 0 0  0 0 1e-160
   1e-160 0 0" $draw
+# The worked examples in the number mode: a mutated low byte of an integer is a long decimal.
+seed_numbers numbers-x0-y0 . "$x0 $y0" $draw $AlfaUp $BetaUp
+seed_numbers numbers-x0-zy100 . "$x0 $zy100" $draw $ZoomDown $DistanceUp
+seed_numbers numbers-x300-y400-plain . "$x300 $y400" $draw $ShiftXDown
+seed_numbers numbers-zy100-x0spread , "$zy100 $x0spread" $draw $BetaDown
