@@ -208,14 +208,14 @@ void ComparePictures(Comparison& comparison, const TBitmap* program,
 }
 
 constexpr std::array<const char*, 14> kGeometryNames = {
-    "plane1.a", "plane1.b", "plane1.c", "plane1.d", "plane2.a", "plane2.b", "plane2.c",
-    "plane2.d", "nearestPoint.x", "nearestPoint.y", "nearestPoint.z", "direction.x",
-    "direction.y", "direction.z"};
+    "plane1.a",       "plane1.b",    "plane1.c",    "plane1.d",       "plane2.a",
+    "plane2.b",       "plane2.c",    "plane2.d",    "nearestPoint.x", "nearestPoint.y",
+    "nearestPoint.z", "direction.x", "direction.y", "direction.z"};
 
 std::array<double, 14> GeometryValues(const SceneGeometry& g) {
-  return {g.plane1.a,       g.plane1.b,       g.plane1.c,       g.plane1.d,     g.plane2.a,
-          g.plane2.b,       g.plane2.c,       g.plane2.d,       g.nearestPoint.x, g.nearestPoint.y,
-          g.nearestPoint.z, g.direction.x,    g.direction.y,    g.direction.z};
+  return {g.plane1.a,       g.plane1.b,    g.plane1.c,    g.plane1.d,       g.plane2.a,
+          g.plane2.b,       g.plane2.c,    g.plane2.d,    g.nearestPoint.x, g.nearestPoint.y,
+          g.nearestPoint.z, g.direction.x, g.direction.y, g.direction.z};
 }
 
 void CompareAfterCycle(std::size_t cycle, CycleEnd programEnd, CycleEnd referenceEnd,

@@ -159,7 +159,8 @@ printf '.\n%s\n%s\n\x0c' "$(repeat 25 č | tr -d ' ')" "$(repeat 17 0 | tr ' ' '
 # Decimals whose products and sums round, so that every order the Parts fix shows in the last
 # bits (the cases of tests/fixed_order_test.cpp), as texts and in the number mode.
 rounding_a="-7.6 -4.9 -0.6  0.2 -2.5 -0.5  0.3 4.4 3.9  -9.4 4.1 5.9  -9.6 3.6 -4.7  -5.8 1.7 -5"
-rounding_b="299.3 -7.6 9.5  307.4 7.2 9.8  303.7 -9 -1.2  297.1 -6.2 -0.4  296.8 -4.6 1.9  292.8 -5.2 6.5"
+rounding_b="299.3 -7.6 9.5  307.4 7.2 9.8  303.7 -9 -1.2
+  297.1 -6.2 -0.4  296.8 -4.6 1.9  292.8 -5.2 6.5"
 seed rounding-a . "$rounding_a" $draw $AlfaUp $BetaDown $ZoomUp $ShiftYUp $DistanceDown
 seed rounding-b . "$rounding_b" $draw $(repeat 39 $AlfaUp) $(repeat 27 $BetaUp)
 seed long-decimals . "0.30000000000000004 0.1 -0.7  1.0000000000000002 3.3333333333333335 0.2

@@ -44,7 +44,8 @@ void ReferenceSurface::GetCanvas() {
   hasPicture_ = true;
   pictureWidth_ = std::max(areaWidth_, 0);
   pictureHeight_ = std::max(areaHeight_, 0);
-  pixels_.resize(static_cast<std::size_t>(pictureWidth_) * static_cast<std::size_t>(pictureHeight_));
+  pixels_.resize(static_cast<std::size_t>(pictureWidth_) *
+                 static_cast<std::size_t>(pictureHeight_));
   FillWhite(0, 0, pictureWidth_, pictureHeight_);
 }
 

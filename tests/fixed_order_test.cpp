@@ -4,10 +4,10 @@
 // perspective projection.
 //
 // With small integers every product and sum is exact and any order gives the same double, so
-// the examples in scene_test.cpp cannot tell the orders apart. Each case below is an input, found by
-// search, on which the fixed order and at least one other order round differently; it names
-// the value the fixed order gives and the values the other orders would give. A case fails
-// when the program gives anything but the first, so changing an order fails the case.
+// the examples in scene_test.cpp cannot tell the orders apart. Each case below is an input, found
+// by search, on which the fixed order and at least one other order round differently; it names the
+// value the fixed order gives and the values the other orders would give. A case fails when the
+// program gives anything but the first, so changing an order fails the case.
 
 #include <gtest/gtest.h>
 
@@ -34,8 +34,8 @@ using Coordinates = std::array<double, 18>;
 constexpr Coordinates kSceneA = {-7.6, -4.9, -0.6, 0.2,  -2.5, -0.5, 0.3,  4.4, 3.9,
                                  -9.4, 4.1,  5.9,  -9.6, 3.6,  -4.7, -5.8, 1.7, -5};
 // Scene B: |C| ≈ 318.1, so L = |C|.
-constexpr Coordinates kSceneB = {299.3, -7.6, 9.5,  307.4, 7.2,  9.8,  303.7, -9,   -1.2,
-                                 297.1, -6.2, -0.4, 296.8, -4.6, 1.9,  292.8, -5.2, 6.5};
+constexpr Coordinates kSceneB = {299.3, -7.6, 9.5,  307.4, 7.2,  9.8, 303.7, -9,   -1.2,
+                                 297.1, -6.2, -0.4, 296.8, -4.6, 1.9, 292.8, -5.2, 6.5};
 
 SceneInput Input(const Coordinates& c) {
   auto point = [&](std::size_t i) { return Vec3{c[i], c[i + 1], c[i + 2]}; };

@@ -112,8 +112,8 @@ TEST(BuildScene, DegenerateInputRaisesItsKindAndLeavesTheTableUntouched) {
        Kind::InvalidOp, collinear1},
       {"the same three points twice", Join(kPlaneY0, kPlaneY0), Kind::InvalidOp, parallel},
       // The planes x = 0 and y = 0 meet in the Z axis, but their direction underflows to zero.
-      {"cross product of tiny normals underflows", Join(tinyX0, {0, 0, 0, 0, 0, 1e-100, 1e-100, 0, 0}),
-       Kind::InvalidOp, tooCloseForLine},
+      {"cross product of tiny normals underflows",
+       Join(tinyX0, {0, 0, 0, 0, 0, 1e-100, 1e-100, 0, 0}), Kind::InvalidOp, tooCloseForLine},
       // The line through the origin along (0, −1, 1e-200) meets z = 0 there, but the z of its
       // direction underflows.
       {"the direction's z underflows", Join(tinyX0, {0, 0, 0, 1, 0, 0, 0, 1, -1e-200}),

@@ -19,7 +19,7 @@ printf '#!/bin/sh\necho generated\n' >"$top/my build/run.sh"
 git -C "$top" init -q
 git -C "$top" add src/main.cpp
 
-"$check" "$top" >/dev/null || fail "a build folder named 'my build' failed the check in a git checkout"
+"$check" "$top" >/dev/null || fail "the build folder 'my build' failed the check in a git checkout"
 
 printf 'int f();\n' >"$top/src/unlicensed.h"
 "$check" "$top" >/dev/null || fail "a file git does not track failed the check"
@@ -29,7 +29,7 @@ git -C "$top" rm -q --cached src/unlicensed.h
 rm "$top/src/unlicensed.h"
 
 rm -rf "$top/.git"
-"$check" "$top" >/dev/null 2>&1 || fail "a build folder named 'my build' failed the check without git"
+"$check" "$top" >/dev/null 2>&1 || fail "the build folder 'my build' failed the check without git"
 printf 'int f();\n' >"$top/src/unlicensed.h"
 if "$check" "$top" >/dev/null 2>&1; then fail "a file without the line passed without git"; fi
 echo "The licence check skips build folders of any name and finds a file without the line."
