@@ -10,9 +10,12 @@ const kFiles = JSON.parse('@FILES@');
 
 const prefix = `presek-ravnin ${self.registration.scope} `;
 const cacheName = prefix + kContents;
+// Opened once while the worker lives, not again for every request.
+let opened = null;
+const openCache = () => (opened ??= caches.open(cacheName));
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName)
+  event.waitUntil(openCache()
     // Asked again of the server, which sends no body for a file the page has just loaded.
     .then((cache) => cache.addAll(kFiles.map((f) => new Request(f, { cache: 'no-cache' }))))
     .then(() => self.skipWaiting()));
@@ -31,7 +34,7 @@ self.addEventListener('fetch', (event) => {
   // The page's folder is its index.html, kept once.
   const url = new URL(event.request.url);
   const key = url.pathname.endsWith('/') ? new URL('index.html', url).href : event.request;
-  event.respondWith(caches.open(cacheName)
+  event.respondWith(openCache()
     .then((cache) => cache.match(key, { ignoreSearch: true }))
     .then((cached) => cached || fetch(event.request)));
 });
