@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Qt program natively on Wayland: weston with its X11 back end inside Xvfb, so that
+# xdotool's keys reach the program as a user's would and the screen can be read. The demo
+# scene typed into the fields and drawn gives the picture the program's own drawing makes
+# (tools/reference_picture), pixel for pixel, somewhere on the screen (the compositor places
+# the window); a field that is not a number gives a message box that is the main window's
+# child (xdg_toplevel.set_parent), carries the program's name and closes with Enter, the
+# picture staying; nothing but the protocol log is printed on stderr.
+# Usage: wayland_window_test.sh PROGRAM REFERENCE-TOOL FIND-PICTURE-TOOL
+set -euo pipefail
+[[ $# -eq 3 ]] || { echo "usage: $0 PROGRAM REFERENCE-TOOL FIND-PICTURE-TOOL" >&2; exit 2; }
+program=$(realpath "$1") reference_tool=$(realpath "$2") find_tool=$(realpath "$3")
+cd "$(dirname "$0")/../.."
+
+for tool in Xvfb weston xdotool import convert; do
+  command -v "$tool" >/dev/null || { echo "missing $tool (scripts/install-deps.sh test)" >&2; exit 1; }
+done
+[[ -e $(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null || echo /usr/lib/x86_64-linux-gnu/qt6/plugins)/platforms/libqwayland-generic.so ]] ||
+  { echo "missing Qt's Wayland plugin (scripts/install-deps.sh test)" >&2; exit 1; }
+
+source scripts/lib/cleanup.sh
+source scripts/lib/demo-scene.sh
+source scripts/lib/weston.sh
+source scripts/lib/xvfb.sh
+
+work=$(mktemp -d)
+on_exit rm -rf "$work"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+pid=''
+# shellcheck disable=SC2317  # run at exit
+stop_program() { [[ -z $pid ]] || kill "$pid" 2>/dev/null || true; }
+
+width=1280 height=800
+on_exit stop_xvfb
+start_xvfb ${width}x${height}x24
+on_exit stop_weston
+start_weston x11 "$width" "$height"
+on_exit stop_program
+# The keyboard goes to the window under the pointer: weston's output.
+xdotool mousemove $((width - 2)) $((height - 2))
+
+keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
+# The drawing area's reference, and where it lies on the screen: "X Y", or nothing.
+find_on_screen() {
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" "$work/screen.ppm"
+  "$find_tool" "$work/screen.ppm" "$1" || true
+}
+# Waits up to ten seconds (a busy machine paints late) for the picture on the screen.
+wait_for_picture() {
+  local place=''
+  for _ in $(seq 20); do
+    sleep 0.5
+    kill -0 "$pid" 2>/dev/null || { cat "$work/stderr" >&2; fail "the program ended"; }
+    place=$(find_on_screen "$1")
+    [[ -z $place ]] || break
+  done
+  echo "$place"
+}
+
+scene=("${demo_scene[@]}")
+"$reference_tool" "$work/reference.ppm" "${scene[@]}" 1 2>/dev/null
+
+# The protocol log (WAYLAND_DEBUG) goes to stderr with the program's own messages.
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client DISPLAY= LANG=C.UTF-8 "$program" \
+  >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+for _ in $(seq 100); do
+  grep -q 'xdg_toplevel@[0-9]*\.set_title' "$work/stderr" && break
+  sleep 0.1
+done
+main_toplevel=$(grep -o 'xdg_toplevel@[0-9]*\.set_title' "$work/stderr" | head -n1 | cut -d. -f1)
+[[ -n $main_toplevel ]] || { cat "$work/stderr" >&2; fail "no window on Wayland"; }
+grep -q 'xdg_toplevel@[0-9]*\.set_app_id("plane-intersection")' "$work/stderr" ||
+  fail "the window's app id is not plane-intersection"
+sleep 1  # shown and given the keyboard by the compositor
+
+# The focus is in the first field: the scene, Tab after each number, Enter on the draw button.
+for value in "${scene[@]}"; do
+  xdotool type --delay 25 -- "$value"
+  keys Tab
+done
+keys Return
+place=$(wait_for_picture "$work/reference.ppm")
+if [[ -z $place ]]; then
+  [[ -z ${KEEP_SHOTS:-} ]] || cp "$work/screen.png" "$KEEP_SHOTS/wayland-window.png"
+  fail "the demo scene's picture is nowhere on the screen as the reference draws it"
+fi
+echo "the demo scene drawn equal to the reference, at $place on the screen"
+
+# Back to the last field (its text selected), a letter instead of its number, draw: a message
+# box, the main window's child.
+keys shift+Tab
+xdotool type -- "x"
+keys Tab Return
+box=''
+for _ in $(seq 50); do
+  box=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Presek ravnin")' "$work/stderr" | tail -n1 |
+    cut -d. -f1)
+  [[ -z $box || $box == "$main_toplevel" ]] || break
+  box=''
+  sleep 0.1
+done
+[[ -n $box ]] || fail "no message box titled with the program's name"
+grep -q "$box\.set_parent($main_toplevel)" "$work/stderr" ||
+  fail "the message box is not the main window's child"
+echo "the message box is the main window's child, titled with the program's name"
+keys Return
+for _ in $(seq 50); do
+  grep -q "$box\.destroy()" "$work/stderr" && break
+  sleep 0.1
+done
+grep -q "$box\.destroy()" "$work/stderr" || fail "Enter did not close the message box"
+[[ -n $(wait_for_picture "$work/reference.ppm") ]] || fail "the picture did not stay"
+
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=''
+# Every line a client's protocol log writes starts with its time in brackets.
+if grep -v '^\[ *[0-9.]*\]' "$work/stderr" >"$work/printed"; then
+  cat "$work/printed" >&2
+  fail "the program printed on stderr"
+fi
+echo "Wayland window test passed."
