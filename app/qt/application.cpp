@@ -2,12 +2,9 @@
 #include "app/qt/application.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
-#include <QSpacerItem>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
@@ -17,6 +14,7 @@
 
 #include "app/guarded_call.h"
 #include "app/qt/controls.h"
+#include "app/qt/message_box.h"
 #include "app/window_layout.h"
 #include "geometry/number_text.h"
 
@@ -37,17 +35,6 @@ class SloveneQtTranslator final : public QTranslator {
     return text;
   }
 };
-
-// Title bars show the title beside the window menu and the minimise, maximise and close
-// buttons, each about as wide as the bar is high; the box leaves room for all of them.
-int TitleBarWidth(const QString& title) {
-  QFont font = QApplication::font();
-  font.setBold(true);
-  font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 5 / 4 : 14);
-  const QFontMetrics metrics(font);
-  constexpr int kTitleBarControls = 4;
-  return metrics.horizontalAdvance(title) + kTitleBarControls * 2 * metrics.height();
-}
 
 }  // namespace
 
@@ -98,15 +85,9 @@ void TApplication::ShowException(const std::exception& error) {
     std::fprintf(stderr, "%s: %s\n", kProgramName, error.what());
     return;
   }
-  const QString title = QString::fromUtf8(kProgramName);
-  QMessageBox box(QMessageBox::Critical, title, QString::fromUtf8(error.what()), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  // The box sizes itself to its text only; a spacer across its grid keeps the title whole.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed),
-                  grid->rowCount(), 0, 1, grid->columnCount());
-  }
-  box.exec();
+  QWidget* mainWindow = forms_.empty() ? nullptr : forms_.front().get();
+  MakeMessageBox(mainWindow, QString::fromUtf8(kProgramName), QString::fromUtf8(error.what()))
+      ->exec();
 }
 
 void TApplication::Dispatch(const std::function<void()>& handler) noexcept {

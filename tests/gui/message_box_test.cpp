@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's message box on Qt's offscreen platform: the main window's child whatever
+// window is active, no minimise or maximise button, room for its whole title.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+#include <stdexcept>
+
+#include "app/qt/application.h"
+#include "app/qt/main_window.h"
+#include "app/qt/message_box.h"
+#include "app/window_layout.h"
+
+class MessageBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // A button pressed through the accessibility interface, as switch access and screen readers
+  // do, raises the box while another window is active: the box is still the main window's.
+  void isTheMainWindowsChildWhateverWindowIsActive() {
+    Application->CreateForm(Form1);
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+    QWidget* parent = nullptr;
+    Qt::WindowFlags flags;
+    int width = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      parent = box->parentWidget();
+      flags = box->windowFlags();
+      width = box->width();
+      title = box->windowTitle();
+      box->button(QMessageBox::Ok)->click();
+    });
+    Application->ShowException(std::runtime_error("Ne."));
+
+    QCOMPARE(parent, static_cast<QWidget*>(Form1));
+    QCOMPARE(title, QString::fromUtf8(kProgramName));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY2(width >= TitleBarWidth(title), qPrintable(QString::number(width)));
+  }
+};
+
+int main(int argc, char** argv) {
+  Application->Initialize(argc, argv);
+  MessageBoxTest test;
+  const int result = QTest::qExec(&test, argc, argv);
+  Application->Terminate();
+  return result;
+}
+
+#include "message_box_test.moc"
