@@ -15,6 +15,8 @@ const CoordinateFields* boundFields = nullptr;
 
 void BindCoordinateFields(const CoordinateFields* fields) { boundFields = fields; }
 
+const CoordinateFields* BoundCoordinateFields() { return boundFields; }
+
 SceneInput ReadCoordinates() {
   if (boundFields == nullptr) throw std::logic_error("no coordinate fields are bound");
   return ConvertCoordinates(boundFields->Texts());

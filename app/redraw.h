@@ -14,6 +14,8 @@ class CoordinateFields {
 
 // The main window binds its fields here when it is created; nullptr unbinds.
 void BindCoordinateFields(const CoordinateFields* fields);
+// The fields bound now; nullptr if none are.
+const CoordinateFields* BoundCoordinateFields();
 
 // Stage 1: the bound fields' texts, converted. Raises EConvertError at the first bad text.
 SceneInput ReadCoordinates();

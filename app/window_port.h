@@ -5,6 +5,8 @@
 // main window decides what happens and when; a port only does it on its toolkit. A port holds
 // no program logic and never calls the cycle itself.
 //
+// A port starts its toolkit when it is made, and holds one window at a time.
+//
 // Places, sizes and font heights are the layout's, at 96 pixels per inch; a port scales them by
 // its screen's scale. Texts are UTF-8.
 
@@ -21,6 +23,8 @@ class TWindowPort {
 
   // The window itself, with the layout's caption and client size, not yet shown.
   virtual void CreateWindow(const TWindowLayout& layout) = 0;
+  // The window and its controls go; none of the main window's handlers runs after this.
+  virtual void DestroyWindow() = 0;
   // One control from its row; rows come in the window's declaration order, and the keyboard
   // order is set afterwards with SetTabOrder.
   virtual void CreateControl(const TComponent& component) = 0;
@@ -30,7 +34,8 @@ class TWindowPort {
   // A field's text as it is now; writing replaces it.
   virtual std::string FieldText(const TComponent& field) const = 0;
   virtual void SetFieldText(const TComponent& field, const std::string& text) = 0;
-  // Gives a field the focus; with selectAll, its whole text selected.
+  // Gives a field the focus; with selectAll, its whole text selected. Before the window shows,
+  // the field has the focus when it shows.
   virtual void FocusField(const TComponent& field, bool selectAll) = 0;
   // Whether a field's whole text fits its visible width in the field's font.
   virtual bool FieldTextFits(const TComponent& field) const = 0;
@@ -41,16 +46,26 @@ class TWindowPort {
 
   // What the user does, reported to the main window. `click` runs when a button is pressed
   // (mouse, Space, or Enter on the focused button); `focusLost` when a field loses the focus
-  // within the window; `textChanged` after every edit of a field.
+  // to another control of the window (not to another window or a menu); `textChanged` after
+  // every change of a field's text, and whenever what fits in the field may have changed (a
+  // new size or font). The main window's handlers never throw.
   virtual void OnClick(const TComponent& button, std::function<void()> click) = 0;
   virtual void OnFocusLost(const TComponent& field, std::function<void()> focusLost) = 0;
   virtual void OnTextChanged(const TComponent& field, std::function<void()> textChanged) = 0;
 
-  // Shows the drawing area's picture at the screen's scale; only `changed` (in the picture's
-  // pixels) differs from what is shown.
-  virtual void ShowPicture(const TComponent& image, const TBitmap& picture,
+  // The drawing area's height as the window now gives it, in layout pixels; the window may
+  // have made it taller (or shorter) than the layout's. Its width is always the layout's.
+  virtual int AreaHeight(const TComponent& image) const = 0;
+  // Shows the drawing area's picture. `picture` has `scale` screen pixels per layout pixel: 1
+  // for the program's own pixels, else a copy drawn at the screen's resolution (ScreenScale()
+  // when it was made). Only `changed` (in the picture's pixels) differs from what was shown
+  // last; a picture of another size or scale than the last one comes with `changed` covering
+  // all of it. The port copies what it needs during the call: the bitmap may be gone after.
+  virtual void ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                            const TRect& changed) = 0;
-  // A failure's message, modal to the window, titled with the program's name.
+  // A failure's message, modal to the window, titled with the program's name. The main window
+  // may move the focus just before; once the message is closed the focus is where it was when
+  // the message opened.
   virtual void ShowMessage(const std::string& message) = 0;
   // What a screen reader says of a control besides its name.
   virtual void SetAccessibleDescription(const TComponent& component,

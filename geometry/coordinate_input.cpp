@@ -9,10 +9,19 @@ SceneInput ConvertCoordinates(const CoordinateTexts& texts) {
   Vec3* const points[] = {&input.plane1.t1, &input.plane1.t2, &input.plane1.t3,
                           &input.plane2.t1, &input.plane2.t2, &input.plane2.t3};
   std::size_t field = 0;
+  const auto convert = [&texts, &field] {
+    try {
+      return StrToFloat(texts[field++]);
+    } catch (const EConvertError& error) {
+      throw ECoordinateConvertError(error.what(), static_cast<int>(field - 1));
+    } catch (const EOverflow& error) {
+      throw ECoordinateOverflow(error.what(), static_cast<int>(field - 1));
+    }
+  };
   for (Vec3* point : points) {
-    point->x = StrToFloat(texts[field++]);
-    point->y = StrToFloat(texts[field++]);
-    point->z = StrToFloat(texts[field++]);
+    point->x = convert();
+    point->y = convert();
+    point->z = convert();
   }
   return input;
 }

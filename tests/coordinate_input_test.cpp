@@ -27,11 +27,12 @@ TEST(ConvertCoordinates, FillsPointsInReadingOrder) {
   }
 }
 
+// The failing text's index in reading order, and the message.
 std::string ErrorOf(const CoordinateTexts& texts) {
   try {
     ConvertCoordinates(texts);
-  } catch (const EConvertError& e) {
-    return e.what();
+  } catch (const ECoordinateConvertError& e) {
+    return std::to_string(e.Field()) + " " + e.what();
   }
   return "no error";
 }
@@ -40,20 +41,25 @@ TEST(ConvertCoordinates, StopsAtTheFirstBadText) {
   CoordinateTexts texts = Numbered();
   texts[1] = "first";    // plane 1, T1, Y
   texts[13] = "second";  // plane 2, T2, Y
-  EXPECT_EQ(ErrorOf(texts), "»first« ni veljavno število.");
+  EXPECT_EQ(ErrorOf(texts), "1 »first« ni veljavno število.");
   texts[1] = "2";
-  EXPECT_EQ(ErrorOf(texts), "»second« ni veljavno število.");
+  EXPECT_EQ(ErrorOf(texts), "13 »second« ni veljavno število.");
 }
 
 TEST(ConvertCoordinates, AllEmptyFailsAtTheFirstField) {
-  EXPECT_EQ(ErrorOf(CoordinateTexts{}), "Polje je prazno: vpišite število.");
+  EXPECT_EQ(ErrorOf(CoordinateTexts{}), "0 Polje je prazno: vpišite število.");
 }
 
 TEST(ConvertCoordinates, OverflowingTextEndsTheConversion) {
   CoordinateTexts texts = Numbered();
   texts[4] = "1e400";
   texts[5] = "bad";
-  EXPECT_THROW(ConvertCoordinates(texts), EOverflow);
+  try {
+    ConvertCoordinates(texts);
+    ADD_FAILURE() << "no error";
+  } catch (const ECoordinateOverflow& e) {
+    EXPECT_EQ(e.Field(), 4);
+  }
 }
 
 }  // namespace

@@ -15,25 +15,13 @@
 #include <memory>
 #include <string>
 
+#include "app/button_actions.h"
 #include "app/redraw.h"
-#include "app/step_operations.h"
 #include "render/drawing_area.h"
 #include "render/scaled_canvas.h"
 #include "tests/fake_fields.h"
 
 namespace {
-
-void Press(int button) {
-  static constexpr ViewStep kSteps[] = {
-      ViewStep::AlfaUp,   ViewStep::AlfaDown,   ViewStep::BetaUp,     ViewStep::BetaDown,
-      ViewStep::ZoomUp,   ViewStep::ZoomDown,   ViewStep::ShiftXUp,   ViewStep::ShiftXDown,
-      ViewStep::ShiftYUp, ViewStep::ShiftYDown, ViewStep::DistanceUp, ViewStep::DistanceDown};
-  if (button == 1) {
-    Redraw();
-  } else {
-    StepView(kSteps[button - 2]);
-  }
-}
 
 // The drawing area as a window on an enlarging screen keeps it: the program's surface, and
 // everything drawn on it drawn again at the screen's scale.
@@ -80,12 +68,12 @@ int main(int argc, char** argv) {
   BindCoordinateFields(&fields);
   for (int i = 2 + kCoordinateFieldCount; i < argc; ++i) {
     const int button = std::stoi(argv[i]);
-    if (button < 1 || button > 13) {
+    if (button < 1 || button > kButtonCount) {
       std::fprintf(stderr, "no button %s\n", argv[i]);
       return 2;
     }
     try {
-      Press(button);
+      PressButton(button);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "button %d: %s\n", button, error.what());
     }

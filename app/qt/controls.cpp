@@ -13,7 +13,6 @@
 #include <QStyleOptionFrame>
 #include <QWindow>
 
-#include "app/qt/application.h"
 #include "app/window_placement.h"
 
 namespace {
@@ -22,25 +21,11 @@ namespace {
 // of the main window (811 × 540) less its client size (803 × 513).
 const QMargins kDesignedFrame(4, 23, 4, 4);
 
-// Pixels are 0x00BBGGRR; the screen wants 0xFFRRGGBB.
-QImage ToImage(const TBitmap& bitmap) {
-  QImage image(bitmap.Width(), bitmap.Height(), QImage::Format_RGB32);
-  for (int y = 0; y < bitmap.Height(); ++y) {
-    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      const TColor c = bitmap.Pixel(x, y);
-      line[x] = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
-                     static_cast<int>((c >> 16) & 0xFF));
-    }
-  }
-  return image;
-}
-
 QAccessibleInterface* AccessibleRole(const QString&, QObject* object) {
-  if (auto* form = dynamic_cast<TForm*>(object)) {
+  if (auto* form = dynamic_cast<TQtForm*>(object)) {
     return new QAccessibleWidget(form, QAccessible::Window);
   }
-  if (auto* image = dynamic_cast<TImage*>(object)) {
+  if (auto* image = dynamic_cast<TQtImage*>(object)) {
     return new QAccessibleWidget(image, QAccessible::Graphic);
   }
   return nullptr;
@@ -68,7 +53,7 @@ QFont FontOfHeight(int pixels) {
   return font;
 }
 
-TForm::TForm(const QString& caption, int left, int top, int clientWidth, int clientHeight)
+TQtForm::TQtForm(const QString& caption, int left, int top, int clientWidth, int clientHeight)
     : left_(left), top_(top) {
   setWindowTitle(caption);
   setFont(FontOfHeight(MainWindowLayout().fontHeight));
@@ -76,12 +61,12 @@ TForm::TForm(const QString& caption, int left, int top, int clientWidth, int cli
   resize(clientWidth, clientHeight);
 }
 
-void TForm::showEvent(QShowEvent* event) {
+void TQtForm::showEvent(QShowEvent* event) {
   if (placing_) FitOnScreen();
   QWidget::showEvent(event);
 }
 
-bool TForm::event(QEvent* event) {
+bool TQtForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
   if (placing_ && isVisible() &&
       (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
@@ -93,7 +78,7 @@ bool TForm::event(QEvent* event) {
   return handled;
 }
 
-void TForm::FitOnScreen() {
+void TQtForm::FitOnScreen() {
   QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
   // While the window manager is still framing the window the margins can be anything.
   const auto plausible = [](int margin) { return margin >= 0 && margin < 100; };
@@ -117,8 +102,8 @@ void TForm::FitOnScreen() {
   if (geometry().topLeft() != client) setGeometry(QRect(client, size()));
 }
 
-TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,
-               const QColor& colour, int fontHeight)
+TQtLabel::TQtLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,
+                   const QColor& colour, int fontHeight)
     : QLabel(caption, parent) {
   setObjectName(QString::fromLatin1(name));
   setFont(FontOfHeight(fontHeight));
@@ -127,16 +112,16 @@ TLabel::TLabel(QWidget* parent, const char* name, int left, int top, const QStri
   adjustSize();
 }
 
-TEdit::TEdit(QWidget* parent, const char* name, int left, int top, int width, int height,
-             const QString& accessibleName)
+TQtEdit::TQtEdit(QWidget* parent, const char* name, int left, int top, int width, int height)
     : QLineEdit(parent) {
   setObjectName(QString::fromLatin1(name));
-  setAccessibleName(accessibleName);
   setGeometry(left, top, width, height);
-  connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (onChanged) onChanged();
+  });
 }
 
-bool TEdit::TextFits() const {
+bool TQtEdit::TextFits() const {
   QStyleOptionFrame option;
   initStyleOption(&option);
   const QRect contents =
@@ -146,30 +131,32 @@ bool TEdit::TextFits() const {
   return fontMetrics().horizontalAdvance(text()) <= contents.width() - 2 * kTextInset;
 }
 
-void TEdit::TextChanged() { setToolTip(TextFits() ? QString() : text()); }
-
-void TEdit::focusOutEvent(QFocusEvent* event) {
+void TQtEdit::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   // Another window or a menu over this one leaves the field its focus within the window.
-  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason) {
-    setCursorPosition(0);
+  if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason &&
+      onFocusLost) {
+    onFocusLost();
   }
 }
 
-void TEdit::resizeEvent(QResizeEvent* event) {
+void TQtEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
-  setToolTip(TextFits() ? QString() : text());
+  if (onChanged) onChanged();
 }
 
-TButton::TButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-                 const QString& caption)
+TQtButton::TQtButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+                     const QString& caption)
     : QPushButton(caption, parent) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(left, top, width, height);
   setAutoDefault(false);
+  connect(this, &QPushButton::clicked, this, [this] {
+    if (onClick) onClick();
+  });
 }
 
-void TButton::keyPressEvent(QKeyEvent* event) {
+void TQtButton::keyPressEvent(QKeyEvent* event) {
   const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
   if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
     // A held key presses once, as Space does.
@@ -180,57 +167,38 @@ void TButton::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
-void TButton::SetOnClick(std::function<void(QObject* sender)> handler) {
-  connect(this, &QPushButton::clicked, this, [this, handler = std::move(handler)] {
-    Application->Dispatch([&] { handler(this); });
-  });
-}
-
-TImage::TImage(QWidget* parent, const char* name, int width, int height)
-    : QWidget(parent), surface_(width, height) {
+TQtImage::TQtImage(QWidget* parent, const char* name, int width, int height) : QWidget(parent) {
   setObjectName(QString::fromLatin1(name));
   setGeometry(0, 0, width, height);
-  surface_.SetChangeListener([this] {
-    ++changes_;
-    update();
-  });
   parent->installEventFilter(this);
 }
 
-TCanvas& TImage::GetCanvas() {
-  TCanvas& surface = surface_.GetCanvas();
-  const double scale = devicePixelRatioF();
-  if (scale == 1.0) {
-    screen_.reset();
-    return surface;
+void TQtImage::Show(const TBitmap& picture, double scale, const TRect& part) {
+  const int width = pixels_.Width();
+  const int height = pixels_.Height();
+  pixels_.Update(picture, part);
+  if (shown_.isNull() || pixels_.Width() != width || pixels_.Height() != height) {
+    // The image reads the converted pixels where they are.
+    shown_ = QImage(reinterpret_cast<const uchar*>(pixels_.Data()), pixels_.Width(),
+                    pixels_.Height(), pixels_.Width() * 4, QImage::Format_RGBA8888);
   }
-  return ScreenTee(screen_, surface, *surface_.Picture(), scale);
+  shown_.setDevicePixelRatio(scale);
+  // The part in this widget's coordinates, rounded outwards.
+  const QRectF logical(part.left / scale, part.top / scale, (part.right - part.left) / scale,
+                       (part.bottom - part.top) / scale);
+  update(logical.toAlignedRect());
 }
 
-bool TImage::eventFilter(QObject* watched, QEvent* event) {
+bool TQtImage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) {
     resize(width(), parentWidget()->height());
   }
   return false;
 }
 
-void TImage::paintEvent(QPaintEvent*) {
-  const TBitmap* picture = surface_.Picture();
-  if (picture == nullptr) return;
-  if (screen_ && screen_->scale != devicePixelRatioF()) {
-    // Moved to a screen of another scale: its own copy comes with the next picture.
-    screen_.reset();
-  }
-  if (screen_) {
-    QImage image = ToImage(screen_->bitmap);
-    image.setDevicePixelRatio(screen_->scale);
-    QPainter(this).drawImage(0, 0, image);
-  } else {
-    QPainter(this).drawImage(0, 0, ToImage(*picture));
-  }
-}
-
-void TImage::resizeEvent(QResizeEvent* event) {
-  surface_.SetSize(event->size().width(), event->size().height());
-  QWidget::resizeEvent(event);
+void TQtImage::paintEvent(QPaintEvent* event) {
+  if (shown_.isNull()) return;
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  painter.drawImage(0, 0, shown_);
 }

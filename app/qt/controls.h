@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window's controls: thin Qt widgets placed at fixed pixel positions, as designed at
-// 96 pixels per inch. Font heights are character heights in pixels.
+// 96 pixels per inch. Font heights are character heights in pixels. They only report what the
+// user does; what follows is the main window's.
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -12,13 +14,10 @@
 #include <QWidget>
 
 #include <functional>
-#include <memory>
-#include <optional>
-#include <string>
 
+#include "app/screen_pixels.h"
 #include "app/window_layout.h"
-#include "render/canvas.h"
-#include "render/scaled_canvas.h"
+#include "render/bitmap.h"
 
 // A caption colour of the window's layout; the system's window text is black.
 QColor ColourOf(TColor colour);
@@ -32,11 +31,11 @@ QFont FontOfHeight(int pixels);
 // Sets one text colour of a control's palette.
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
-// The base of the main window: a top-level window with a caption and a client size, opened at
-// its designed place, or moved just enough to fit the screen's available area.
-class TForm : public QWidget {
+// The main window's toolkit window: a top-level window with a caption and a client size,
+// opened at its designed place, or moved just enough to fit the screen's available area.
+class TQtForm : public QWidget {
  public:
-  TForm(const QString& caption, int left, int top, int clientWidth, int clientHeight);
+  TQtForm(const QString& caption, int left, int top, int clientWidth, int clientHeight);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -54,70 +53,60 @@ class TForm : public QWidget {
 };
 
 // A caption sized to its text from its left and top.
-class TLabel : public QLabel {
+class TQtLabel : public QLabel {
  public:
-  TLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,
-         const QColor& colour, int fontHeight);
+  TQtLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,
+           const QColor& colour, int fontHeight);
 };
 
-// A single-line text field. Without the focus it shows the start of its text, where the sign
-// and the leading digits are; text that does not fit is shown whole in its tooltip.
-class TEdit : public QLineEdit {
+// A single-line text field that reports its edits and its loss of the focus to another
+// control of the window.
+class TQtEdit : public QLineEdit {
  public:
-  TEdit(QWidget* parent, const char* name, int left, int top, int width, int height,
-        const QString& accessibleName);
-  std::string GetText() const { return text().toStdString(); }
+  TQtEdit(QWidget* parent, const char* name, int left, int top, int width, int height);
 
   // Whether the whole text fits the field's visible width.
   bool TextFits() const;
 
+  std::function<void()> onChanged;    // after an edit, and after a resize
+  std::function<void()> onFocusLost;  // to another control of this window
+
  protected:
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-
- private:
-  void TextChanged();
 };
 
-// A push button whose click runs its handler through the application's message dispatch.
-// Space, Enter and the keypad's Enter press it when it has the focus.
-class TButton : public QPushButton {
+// A push button. Space, Enter and the keypad's Enter press it when it has the focus.
+class TQtButton : public QPushButton {
  public:
-  TButton(QWidget* parent, const char* name, int left, int top, int width, int height,
-          const QString& caption);
-  void SetOnClick(std::function<void(QObject* sender)> handler);
+  TQtButton(QWidget* parent, const char* name, int left, int top, int width, int height,
+            const QString& caption);
+
+  std::function<void()> onClick;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 };
 
-// The drawing area: shows the persistent picture of its surface, nothing before the surface
-// exists. Painting only copies pixels; it never computes the picture. Aligned to the left edge
-// of its parent: it keeps its width and follows the parent's height.
-// On a screen that enlarges the window by a factor other than 1, what is drawn on the surface
-// is drawn once more on a bitmap of the screen's resolution, and that bitmap is shown, so that
-// lines stay crisp and even (see TScaledCanvas).
-class TImage : public QWidget, public TDrawingArea {
+// The drawing area: shows the picture it was last given, nothing before. Painting only copies
+// pixels; it never computes or converts the picture. The program's pixels are already in the
+// byte order of Format_RGBA8888 but for their fourth byte, 0, which the toolkit would take as
+// transparent: each pixel that changes is copied once with that byte opaque. Aligned to the
+// left edge of its parent: it keeps its width and follows the parent's height.
+class TQtImage : public QWidget {
  public:
-  TImage(QWidget* parent, const char* name, int width, int height);
+  TQtImage(QWidget* parent, const char* name, int width, int height);
 
-  TRect GetClientRect() const override { return {0, 0, width(), height()}; }
-  TCanvas& GetCanvas() override;
-  const TBitmap* Picture() const { return surface_.Picture(); }
-  // The picture as the screen shows it; nullptr when the screen shows Picture() itself.
-  const TBitmap* ScreenPicture() const { return screen_ ? &screen_->bitmap : nullptr; }
-  // Grows with every change of the picture.
-  unsigned long Changes() const { return changes_; }
+  // `part` of a picture of `scale` screen pixels per layout pixel has changed.
+  void Show(const TBitmap& picture, double scale, const TRect& part);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TImageSurface surface_;
-  std::unique_ptr<TScreenCopy> screen_;
-  unsigned long changes_ = 0;
+  TScreenPixels pixels_{TPixelOrder::Rgba};
+  QImage shown_;  // on pixels_' memory
 };
 
 // Gives the main window the role of a frame and the drawing area that of a picture for

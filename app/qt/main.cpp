@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The entry routine: start the application, create the main window, run the message loop.
+// The entry routine: start the application on Qt, create the main window, run the message loop.
 
 #include <exception>
 
-#include "app/qt/application.h"
-#include "app/qt/main_window.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/qt/qt_port.h"
 
 int main(int argc, char** argv) {
   try {
-    Application->Initialize(argc, argv);
+    Application->Initialize(StartQtPort(argc, argv));
     Application->CreateForm(Form1);
     Application->Run();
   } catch (const std::exception& error) {

@@ -3,7 +3,7 @@
 // What a screen reader says of a control where its caption does not say enough ("+" beside
 // "Alfa"), where it has none (a coordinate field), or where it shows a picture.
 
-#include <windows.h>
+#include "app/win32/windows_api.h"
 
 #include <string>
 

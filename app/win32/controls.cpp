@@ -5,14 +5,12 @@
 #include <vsstyle.h>
 
 #include <algorithm>
-#include <exception>
 
-#include "app/win32/application.h"
 #include "app/win32/wide_text.h"
 
 namespace {
 
-std::wstring WindowText(HWND window) {
+std::wstring WideWindowText(HWND window) {
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   const int copied = GetWindowTextW(window, text.data(), length + 1);
@@ -22,33 +20,34 @@ std::wstring WindowText(HWND window) {
 
 }  // namespace
 
-std::string TEdit::GetText() const { return Narrow(WindowText(Handle())); }
+std::string WindowTextOf(HWND window) { return Narrow(WideWindowText(window)); }
 
-void TEdit::ShowStart() const {
-  SendMessageW(Handle(), EM_SETSEL, 0, 0);
-  SendMessageW(Handle(), EM_SCROLLCARET, 0, 0);
+void ShowEditStart(HWND edit) {
+  SendMessageW(edit, EM_SETSEL, 0, 0);
+  SendMessageW(edit, EM_SCROLLCARET, 0, 0);
 }
 
-bool TEdit::TextFits() const {
-  const std::wstring text = WindowText(Handle());
-  const HDC dc = GetDC(Handle());
+bool EditTextFits(HWND edit) {
+  const std::wstring text = WideWindowText(edit);
+  const HDC dc = GetDC(edit);
   const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
   SIZE extent{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
   SelectObject(dc, old);
-  ReleaseDC(Handle(), dc);
+  ReleaseDC(edit, dc);
   RECT format;  // the part of the field that shows text, without its margins
-  SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
   return extent.cx <= format.right - format.left;
 }
 
-void TButton::Draw(const DRAWITEMSTRUCT& item) const {
+void DrawColouredButton(const DRAWITEMSTRUCT& item, TColor colour) {
   const HDC dc = item.hDC;
+  const HWND button = item.hwndItem;
   RECT face = item.rcItem;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const bool focused = (item.itemState & ODS_FOCUS) != 0;
-  if (const HTHEME theme = IsAppThemed() ? OpenThemeData(Handle(), L"BUTTON") : nullptr) {
+  if (const HTHEME theme = IsAppThemed() ? OpenThemeData(button, L"BUTTON") : nullptr) {
     const int state = pressed ? PBS_PRESSED : focused ? PBS_DEFAULTED : PBS_NORMAL;
     DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
     CloseThemeData(theme);
@@ -56,11 +55,11 @@ void TButton::Draw(const DRAWITEMSTRUCT& item) const {
     DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
     if (pressed) OffsetRect(&face, 1, 1);
   }
-  const std::wstring caption = WindowText(Handle());
+  const std::wstring caption = WideWindowText(button);
   const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(Handle(), WM_GETFONT, 0, 0)));
+      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
   SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, Layout().colour);  // TColor and COLORREF are both 0x00BBGGRR
+  SetTextColor(dc, colour);  // TColor and COLORREF are both 0x00BBGGRR
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &face,
             DT_CENTER | DT_VCENTER | DT_SINGLELINE);
   SelectObject(dc, old);
@@ -71,30 +70,20 @@ void TButton::Draw(const DRAWITEMSTRUCT& item) const {
   }
 }
 
-void TButton::Click() {
-  if (onClick_) Application->Dispatch([this] { onClick_(this); });
-}
-
 namespace {
 
-// The image's window procedure paints and nothing else; it lets no exception out.
+// The area's window procedure paints and nothing else; it lets no exception out.
 LRESULT CALLBACK DrawingAreaProcedure(HWND window, UINT message, WPARAM wParam,
                                       LPARAM lParam) noexcept {
-  auto* image = reinterpret_cast<TImage*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  const auto* area =
+      reinterpret_cast<const TDrawingAreaWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
     case WM_ERASEBKGND:
       return 1;  // WM_PAINT covers every pixel
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(window, &paint);
-      if (image != nullptr) {
-        try {
-          image->Paint(dc, paint.rcPaint);
-        } catch (const std::exception& error) {
-          Application->ShowException(error);
-        } catch (...) {
-        }
-      }
+      if (area != nullptr) area->Paint(dc, paint.rcPaint);
       EndPaint(window, &paint);
       return 0;
     }
@@ -105,7 +94,7 @@ LRESULT CALLBACK DrawingAreaProcedure(HWND window, UINT message, WPARAM wParam,
 
 }  // namespace
 
-void TImage::RegisterClass(HINSTANCE instance) {
+void TDrawingAreaWindow::RegisterClass(HINSTANCE instance) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.lpfnWndProc = DrawingAreaProcedure;
@@ -115,72 +104,40 @@ void TImage::RegisterClass(HINSTANCE instance) {
   RegisterClassExW(&windowClass);
 }
 
-TImage::TImage(const TComponent& layout, HWND handle)
-    : TControl(layout, handle), surface_(layout.width, layout.height) {
+TDrawingAreaWindow::TDrawingAreaWindow(HWND handle, UINT dpi) : handle_(handle), dpi_(dpi) {
   SetWindowLongPtrW(handle, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  // A changed picture is shown at the next paint; drawing never paints by itself.
-  surface_.SetChangeListener([this] {
-    ++changes_;
-    stale_ = true;
-    InvalidateRect(Handle(), nullptr, FALSE);
-  });
 }
 
-TCanvas& TImage::GetCanvas() {
-  TCanvas& surface = surface_.GetCanvas();
-  const double scale = Scale();
-  if (scale <= 1.0) {
-    screen_.reset();
-    return surface;
-  }
-  return ScreenTee(screen_, surface, *surface_.Picture(), scale);
-}
-
-void TImage::SetDpi(UINT dpi) {
+void TDrawingAreaWindow::SetDpi(UINT dpi) {
   dpi_ = dpi;
-  InvalidateRect(Handle(), nullptr, FALSE);
+  InvalidateRect(handle_, nullptr, FALSE);
 }
 
-TRect TImage::GetClientRect() const {
-  // In the picture's pixels: the layout's width, the height the window gives the area.
+int TDrawingAreaWindow::Factor() const {
+  if (scale_ > 1.0) return 1;
+  return std::max(1, static_cast<int>(dpi_) / USER_DEFAULT_SCREEN_DPI);
+}
+
+void TDrawingAreaWindow::Show(const TBitmap& picture, double scale, const TRect& part) {
+  const bool resized = picture.Width() != pixels_.Width() || picture.Height() != pixels_.Height();
+  scale_ = scale;
+  pixels_.Update(picture, part);
+  const int f = Factor();
+  const RECT changed{part.left * f, part.top * f, part.right * f, part.bottom * f};
+  InvalidateRect(handle_, resized ? nullptr : &changed, FALSE);
+}
+
+void TDrawingAreaWindow::Paint(HDC dc, const RECT& update) const {
   RECT client;
-  ::GetClientRect(Handle(), &client);
-  return {0, 0, Layout().width,
-          MulDiv(client.bottom, USER_DEFAULT_SCREEN_DPI, static_cast<int>(dpi_))};
-}
-
-void TImage::Resized() {
-  surface_.SetSize(GetClientRect().right, GetClientRect().bottom);
-  InvalidateRect(Handle(), nullptr, FALSE);
-}
-
-void TImage::Paint(HDC dc, const RECT& update) {
-  RECT client;
-  ::GetClientRect(Handle(), &client);
+  ::GetClientRect(handle_, &client);
   const HBRUSH background = GetSysColorBrush(COLOR_BTNFACE);
-  const TBitmap* picture = surface_.Picture();
-  if (picture == nullptr) {
+  if (pixels_.Width() == 0) {
     FillRect(dc, &update, background);
     return;
   }
-  // The screen copy where it is of this resolution; else the picture by a whole factor.
-  if (screen_ && screen_->scale != Scale()) screen_.reset();
-  const TBitmap& shown = screen_ ? screen_->bitmap : *picture;
-  const int factor = screen_ ? 1 : std::max(1, static_cast<int>(dpi_) / USER_DEFAULT_SCREEN_DPI);
-  const int width = shown.Width();
-  const int height = shown.Height();
-  if (stale_ || converted_ != &shown) {
-    // Ours are 0x00BBGGRR; a 32-bit DIB wants 0x00RRGGBB.
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    screenPixels_.resize(count);
-    const TColor* source = shown.Data();
-    for (std::size_t i = 0; i < count; ++i) {
-      const TColor c = source[i];
-      screenPixels_[i] = ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
-    }
-    converted_ = &shown;
-    stale_ = false;
-  }
+  const int factor = Factor();
+  const int width = pixels_.Width();
+  const int height = pixels_.Height();
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   info.bmiHeader.biWidth = width;
@@ -189,8 +146,8 @@ void TImage::Paint(HDC dc, const RECT& update) {
   info.bmiHeader.biBitCount = 32;
   info.bmiHeader.biCompression = BI_RGB;
   SetStretchBltMode(dc, COLORONCOLOR);  // whole pixels copied, never blended
-  StretchDIBits(dc, 0, 0, width * factor, height * factor, 0, 0, width, height,
-                screenPixels_.data(), &info, DIB_RGB_COLORS, SRCCOPY);
+  StretchDIBits(dc, 0, 0, width * factor, height * factor, 0, 0, width, height, pixels_.Data(),
+                &info, DIB_RGB_COLORS, SRCCOPY);
   // Where the area is larger than the picture it shows the window's background.
   const RECT right{width * factor, 0, client.right, client.bottom};
   const RECT below{0, height * factor, width * factor, client.bottom};

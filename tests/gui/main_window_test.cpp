@@ -2,6 +2,9 @@
 // The main window on Qt's offscreen platform: layout, wiring and failure reporting.
 
 #include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QMenu>
@@ -17,30 +20,24 @@
 #include <string>
 #include <vector>
 
-#include "app/qt/application.h"
-#include "app/qt/main_window.h"
+#include "app/application.h"
+#include "app/main_window.h"
+#include "app/qt/qt_port.h"
 #include "app/window_layout.h"
 #include "geometry/number_text.h"
 #include "gui/line_runs.h"
 #include "program_state.h"
 #include "render/picture.h"
+#include "window_scenes.h"
 
 namespace {
 
-// The example of planes x = 0 and y = 0, in reading order.
-const char* const kPerpendicularPlanes[18] = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
-                                              "0", "0", "0", "0", "0", "1", "1", "0", "0"};
 // Two planes whose patches, in the first view, lie apart from each other and from the axes,
 // with the whole red line across the picture.
 const char* const kSpreadScene[18] = {"-5", "-2", "-1", "-1", "0", "0", "0", "2", "-2",
                                       "1",  "-1", "-2", "3",  "0", "2", "0", "0", "-4"};
-// x = 0 and y = 0 again, with a point so far off that the second patch, seen from straight
-// above, cannot become pixels: the cycle stops while drawing it.
-const char* const kFarSecondPatch[18] = {"0", "0", "0", "0", "1",     "0", "0", "0", "1",
-                                         "0", "0", "0", "0", "0", "1e-15", "1", "0", "0"};
-// Planes x = 0 and x = 1.
-const char* const kParallelPlanes[18] = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
-                                         "1", "0", "0", "1", "1", "0", "1", "0", "1"};
+
+TWindowPort* port = nullptr;
 
 }  // namespace
 
@@ -49,16 +46,28 @@ class MainWindowTest : public QObject {
 
  private:
   std::unique_ptr<TForm1> form_;
+  QWidget* window_ = nullptr;
   std::vector<std::string> reported_;
 
-  std::vector<TEdit*> Fields() const {
-    const TForm1& f = *form_;
-    return {f.Edit7,  f.Edit9,  f.Edit10, f.Edit11, f.Edit12, f.Edit13, f.Edit14, f.Edit15, f.Edit16,
-            f.Edit17, f.Edit18, f.Edit19, f.Edit20, f.Edit21, f.Edit22, f.Edit23, f.Edit24, f.Edit25};
+  // The widget that shows a component of the main window.
+  template <typename Widget = QWidget>
+  static Widget* Control(const char* name) {
+    auto* widget = qobject_cast<Widget*>(QtControl(*port, name));
+    if (widget == nullptr) qFatal("no widget %s", name);
+    return widget;
+  }
+  static QLineEdit* Edit(const char* name) { return Control<QLineEdit>(name); }
+  static QPushButton* Button(const char* name) { return Control<QPushButton>(name); }
+  static QWidget* Image1() { return Control("Image1"); }
+
+  std::vector<QLineEdit*> Fields() const {
+    std::vector<QLineEdit*> fields;
+    for (const TEdit* edit : form_->CoordinateEdits()) fields.push_back(Edit(edit->Layout().name));
+    return fields;
   }
 
   void Type(const char* const (&texts)[18]) {
-    const std::vector<TEdit*> fields = Fields();
+    const std::vector<QLineEdit*> fields = Fields();
     for (std::size_t i = 0; i < fields.size(); ++i) {
       fields[i]->clear();
       QTest::keyClicks(fields[i], QString::fromUtf8(texts[i]));
@@ -77,38 +86,40 @@ class MainWindowTest : public QObject {
   void init() {
     ResetProgramState();
     reported_.clear();
-    Application->SetExceptionReporter([this](const std::string& m) { reported_.push_back(m); });
-    form_ = std::make_unique<TForm1>();
+    SetQtMessageReporter(*port, [this](const std::string& m) { reported_.push_back(m); });
+    form_ = std::make_unique<TForm1>(*port);
     Form1 = form_.get();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    window_ = QtWindow(*port);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
 
   void cleanup() {
     form_.reset();
-    Application->SetExceptionReporter({});
+    window_ = nullptr;
+    SetQtMessageReporter(*port, {});
   }
 
   void startsEmptyWithTheDesignedLayout() {
-    QCOMPARE(form_->windowTitle(), QString("Form1"));
-    QCOMPARE(form_->size(), QSize(803, 513));
-    QCOMPARE(form_->Image1->geometry(), QRect(0, 0, 585, 513));
+    QCOMPARE(window_->windowTitle(), QString("Form1"));
+    QCOMPARE(window_->size(), QSize(803, 513));
+    QCOMPARE(Image1()->geometry(), QRect(0, 0, 585, 513));
     QVERIFY(form_->Image1->Picture() == nullptr);
-    for (TEdit* field : Fields()) QVERIFY(field->text().isEmpty());
-    QCOMPARE(form_->Edit7->geometry(), QRect(672, 48, 25, 21));
-    QCOMPARE(form_->Edit25->geometry(), QRect(736, 192, 25, 21));
-    QCOMPARE(form_->Button1->geometry(), QRect(616, 224, 145, 33));
-    QCOMPARE(form_->Button13->geometry(), QRect(688, 480, 17, 17));
-    QCOMPARE(form_->Button1->text(), QString::fromUtf8("Izriši presek ravnin"));
-    QCOMPARE(form_->Label11->text(), QString("Ravnina 2"));
-    QCOMPARE(form_->Label6->pos(), QPoint(600, 0));
+    for (QLineEdit* field : Fields()) QVERIFY(field->text().isEmpty());
+    QCOMPARE(Edit("Edit7")->geometry(), QRect(672, 48, 25, 21));
+    QCOMPARE(Edit("Edit25")->geometry(), QRect(736, 192, 25, 21));
+    QCOMPARE(Button("Button1")->geometry(), QRect(616, 224, 145, 33));
+    QCOMPARE(Button("Button13")->geometry(), QRect(688, 480, 17, 17));
+    QCOMPARE(Button("Button1")->text(), QString::fromUtf8("Izriši presek ravnin"));
+    QCOMPARE(Control<QLabel>("Label11")->text(), QString("Ravnina 2"));
+    QCOMPARE(Control<QLabel>("Label6")->pos(), QPoint(600, 0));
   }
 
   void everyCaptionShowsWholeAndNothingOverlaps() {
-    const QList<QWidget*> children = form_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    const QList<QWidget*> children = window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QCOMPARE(children.size(), 1 + 13 + 18 + 27);
     for (QWidget* w : children) {
-      QVERIFY2(form_->rect().contains(w->geometry()), qPrintable(w->objectName()));
+      QVERIFY2(window_->rect().contains(w->geometry()), qPrintable(w->objectName()));
       if (auto* label = qobject_cast<QLabel*>(w)) {
         const int textWidth = label->fontMetrics().horizontalAdvance(label->text());
         QVERIFY2(label->width() >= textWidth, qPrintable(label->objectName()));
@@ -122,13 +133,13 @@ class MainWindowTest : public QObject {
   }
 
   void tabGoesThroughButtonsThenFields() {
-    std::vector<QWidget*> expected = {form_->Button1,  form_->Button2,  form_->Button3,
-                                      form_->Button4,  form_->Button5,  form_->Button6,
-                                      form_->Button7,  form_->Button8,  form_->Button9,
-                                      form_->Button10, form_->Button11, form_->Button12,
-                                      form_->Button13};
-    for (TEdit* field : Fields()) expected.push_back(field);
-    form_->Button1->setFocus();
+    std::vector<QWidget*> expected = {Button("Button1"),  Button("Button2"),  Button("Button3"),
+                                      Button("Button4"),  Button("Button5"),  Button("Button6"),
+                                      Button("Button7"),  Button("Button8"),  Button("Button9"),
+                                      Button("Button10"), Button("Button11"), Button("Button12"),
+                                      Button("Button13")};
+    for (QLineEdit* field : Fields()) expected.push_back(field);
+    Button("Button1")->setFocus();
     for (std::size_t i = 1; i < expected.size(); ++i) {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       QCOMPARE(QApplication::focusWidget(), expected[i]);
@@ -136,20 +147,23 @@ class MainWindowTest : public QObject {
   }
 
   void controlsHaveAccessibleNames() {
-    QCOMPARE(form_->Edit7->accessibleName(), QString("Ravnina 1, T1, X"));
-    QCOMPARE(form_->Edit16->accessibleName(), QString("Ravnina 1, T3, Z"));
-    QCOMPARE(form_->Edit21->accessibleName(), QString("Ravnina 2, T2, Y"));
-    QCOMPARE(form_->Button2->accessibleName(), QString("Alfa +"));
-    QCOMPARE(form_->Button13->accessibleName(), QString("Razdalja -"));
+    QCOMPARE(Edit("Edit7")->accessibleName(), QString("Ravnina 1, T1, X"));
+    QCOMPARE(Edit("Edit16")->accessibleName(), QString("Ravnina 1, T3, Z"));
+    QCOMPARE(Edit("Edit21")->accessibleName(), QString("Ravnina 2, T2, Y"));
+    QCOMPARE(Button("Button2")->accessibleName(), QString("Alfa +"));
+    QCOMPARE(Button("Button13")->accessibleName(), QString("Razdalja -"));
   }
 
   void anyButtonAtStartReportsTheEmptyFirstField() {
-    for (QAbstractButton* b : {static_cast<QAbstractButton*>(form_->Button1),
-                               static_cast<QAbstractButton*>(form_->Button9)}) {
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(Button("Button1")),
+                               static_cast<QAbstractButton*>(Button("Button9"))}) {
       reported_.clear();
       Click(b);
       QCOMPARE(reported_.size(), std::size_t{1});
-      QCOMPARE(QString::fromStdString(reported_[0]), QString::fromUtf8("Polje je prazno: vpišite število."));
+      QCOMPARE(QString::fromStdString(reported_[0]),
+               QString::fromUtf8("Ravnina 1, T1, X: Polje je prazno: vpišite število."));
+      // The field waits, with the focus, to be filled in.
+      QCOMPARE(window_->focusWidget(), Edit("Edit7"));
     }
     QCOMPARE(ViewState.drawCount, 1.0);
     QCOMPARE(ViewState.shiftX, -10.0);  // the step stays, to be overwritten by the defaults
@@ -158,7 +172,7 @@ class MainWindowTest : public QObject {
 
   void drawsTheSceneOntoImage1() {
     Type(kPerpendicularPlanes);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QVERIFY(reported_.empty());
     QCOMPARE(ViewState.drawCount, 2.0);
     const TBitmap& picture = Picture();
@@ -168,15 +182,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(picture.Pixel(532, 375), kAxisXYColour);  // the X axis towards (533, 375)
     QCOMPARE(picture.Pixel(580, 500), clWhite);
     // What the window shows is the picture.
-    const QImage shown = form_->Image1->grab().toImage();
+    const QImage shown = Image1()->grab().toImage();
     QCOMPARE(shown.pixelColor(100, 250), QColor(0, 255, 0));
     QCOMPARE(shown.pixelColor(580, 500), QColor(255, 255, 255));
   }
 
   void stepButtonRedrawsWithTheStep() {
     Type(kPerpendicularPlanes);
-    Click(form_->Button1);
-    Click(form_->Button8);  // X smer +
+    Click(Button("Button1"));
+    Click(Button("Button8"));  // X smer +
     QVERIFY(reported_.empty());
     QCOMPARE(ViewState.shiftX, 110.0);
     QCOMPARE(Picture().Pixel(110, 250), kAxisZColour);
@@ -185,31 +199,31 @@ class MainWindowTest : public QObject {
 
   void parallelPlanesKeepTheLastPicture() {
     Type(kPerpendicularPlanes);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     const TBitmap before = Picture();
     Type(kParallelPlanes);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QCOMPARE(reported_.size(), std::size_t{1});
     QVERIFY(std::equal(before.Data(), before.Data() + 585 * 513, Picture().Data()));
     QCOMPARE(ViewState.drawCount, 2.0);
     Type(kPerpendicularPlanes);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QCOMPARE(reported_.size(), std::size_t{1});
     QCOMPARE(ViewState.drawCount, 3.0);
   }
 
   void zoomDownToZeroFailsAndOneStepUpDrawsAgain() {
     Type(kPerpendicularPlanes);
-    Click(form_->Button1);
-    for (int i = 0; i < 19; ++i) Click(form_->Button7);
+    Click(Button("Button1"));
+    for (int i = 0; i < 19; ++i) Click(Button("Button7"));
     QVERIFY(reported_.empty());
     const TBitmap before = Picture();
-    Click(form_->Button7);
+    Click(Button("Button7"));
     QCOMPARE(ViewState.zoom, 0.0);
     QCOMPARE(reported_.size(), std::size_t{1});
     QCOMPARE(QString::fromStdString(reported_[0]), QString::fromUtf8("Deljenje z nič."));
     QVERIFY(std::equal(before.Data(), before.Data() + 585 * 513, Picture().Data()));
-    Click(form_->Button6);
+    Click(Button("Button6"));
     QCOMPARE(reported_.size(), std::size_t{1});
     QCOMPARE(ViewState.zoom, 10.0);
   }
@@ -217,7 +231,7 @@ class MainWindowTest : public QObject {
   // The box speaks Slovene under any locale (this runs under C.UTF-8 too), and even with a
   // short message it is wide enough for its title beside a title bar's controls.
   void realMessageBoxShowsTheErrorAndTheWindowWorksOn() {
-    Application->SetExceptionReporter({});
+    SetQtMessageReporter(*port, {});
     struct Shown {
       QString title, text, okText;
       int width = 0;
@@ -233,9 +247,9 @@ class MainWindowTest : public QObject {
     };
     Shown empty, terse;
     closeNextBox(empty);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QCOMPARE(empty.title, QString::fromUtf8(kProgramName));
-    QCOMPARE(empty.text, QString::fromUtf8("Polje je prazno: vpišite število."));
+    QCOMPARE(empty.text, QString::fromUtf8("Ravnina 1, T1, X: Polje je prazno: vpišite število."));
     QCOMPARE(empty.okText.remove('&'), QString("V redu"));
 
     closeNextBox(terse);
@@ -247,69 +261,69 @@ class MainWindowTest : public QObject {
     QVERIFY2(terse.width >= titleMetrics.horizontalAdvance(terse.title) + 4 * 2 * titleMetrics.height(),
              qPrintable(QString::number(terse.width)));
 
-    Application->SetExceptionReporter([this](const std::string& m) { reported_.push_back(m); });
+    SetQtMessageReporter(*port, [this](const std::string& m) { reported_.push_back(m); });
     Type(kPerpendicularPlanes);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QVERIFY(reported_.empty());
     QVERIFY(form_->Image1->Picture() != nullptr);
   }
 
   void repaintAndResizeShowTheKeptPicture() {
     Type(kPerpendicularPlanes);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     const double cycles = ViewState.drawCount;
-    form_->resize(900, 600);
-    QCOMPARE(form_->Image1->height(), 600);
-    form_->repaint();
+    window_->resize(900, 600);
+    QCOMPARE(Image1()->height(), 600);
+    window_->repaint();
     QCOMPARE(ViewState.drawCount, cycles);
     QCOMPARE(Picture().Height(), 513);
-    QCOMPARE(form_->Image1->grab().toImage().pixelColor(100, 250), QColor(0, 255, 0));
+    QCOMPARE(Image1()->grab().toImage().pixelColor(100, 250), QColor(0, 255, 0));
   }
 
   void closingTheWindowEndsTheLoopWithExitCodeZero() {
     Type(kPerpendicularPlanes);
-    QTimer::singleShot(0, form_.get(), [this] { form_->close(); });
+    QTimer::singleShot(0, window_, [this] { window_->close(); });
     QCOMPARE(Application->Run(), 0);
-    QVERIFY(!form_->isVisible());
+    QVERIFY(!window_->isVisible());
     QVERIFY(reported_.empty());
   }
 
   void theToolkitsOwnTextsAreSlovene() {
-    std::unique_ptr<QMenu> menu(form_->Edit7->createStandardContextMenu());
+    std::unique_ptr<QMenu> menu(Edit("Edit7")->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
     QVERIFY2(texts.join("\n").contains(QString("&Razveljavi\tCtrl+Z")), qPrintable(texts.join(", ")));
   }
 
   void startsWithTheFocusInTheFirstFieldReadyForTyping() {
-    QApplication::setActiveWindow(form_.get());
-    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
-    QCOMPARE(QApplication::focusWidget(), form_->Edit7);
-    QTest::keyClick(form_->windowHandle(), '-');  // to whichever control has the focus
-    QTest::keyClick(form_->windowHandle(), '2');
-    QCOMPARE(form_->Edit7->text(), QString("-2"));
+    QApplication::setActiveWindow(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QCOMPARE(QApplication::focusWidget(), Edit("Edit7"));
+    QTest::keyClick(window_->windowHandle(), '-');  // to whichever control has the focus
+    QTest::keyClick(window_->windowHandle(), '2');
+    QCOMPARE(Edit("Edit7")->text(), QString("-2"));
   }
 
   // Fields are narrow: without the focus they show the start of their text, where the sign is.
   void fieldShowsTheStartOfItsTextWithoutTheFocus() {
-    const auto caret = [](TEdit* field) {
+    const auto caret = [](QLineEdit* field) {
       return field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     };
-    const QRect startOfText = caret(form_->Edit25);  // an empty field's caret
+    const QRect startOfText = caret(Edit("Edit25"));  // an empty field's caret
     const char* const texts[] = {"-12.5", "-0.25", "3.14159", "-123456789.25e-3"};
     for (const char* text : texts) {
-      form_->Edit7->setFocus();
-      form_->Edit7->clear();
-      QTest::keyClicks(form_->Edit7, QString(text));
-      QVERIFY2(caret(form_->Edit7) != startOfText, text);  // typing shows the end
-      QTest::keyClick(form_->Edit7, Qt::Key_Tab);  // the focus moves on by keyboard ...
-      QCOMPARE(caret(form_->Edit7), startOfText);
-      form_->Edit7->setFocus();
-      form_->Edit7->end(false);
-      Click(form_->Button9);  // ... or by mouse
-      form_->Button9->setFocus(Qt::MouseFocusReason);
-      QCOMPARE(caret(form_->Edit7), startOfText);
-      QCOMPARE(form_->Edit7->text(), QString(text));
+      Edit("Edit7")->setFocus();
+      Edit("Edit7")->clear();
+      QTest::keyClicks(Edit("Edit7"), QString(text));
+      QVERIFY2(caret(Edit("Edit7")) != startOfText, text);  // typing shows the end
+      QTest::keyClick(Edit("Edit7"), Qt::Key_Tab);  // the focus moves on by keyboard ...
+      QCOMPARE(caret(Edit("Edit7")), startOfText);
+      Edit("Edit7")->setFocus();
+      Edit("Edit7")->end(false);
+      Click(Button("Button9"));  // ... or by mouse
+      Button("Button9")->setFocus(Qt::MouseFocusReason);
+      QCOMPARE(caret(Edit("Edit7")), startOfText);
+      QCOMPARE(Edit("Edit7")->text(), QString(text));
     }
   }
 
@@ -319,14 +333,14 @@ class MainWindowTest : public QObject {
       bool tooltip;
     } cases[] = {{"1", false}, {"-5", false}, {"3.14159", true}, {"-12.5", true}};
     for (const auto& c : cases) {
-      form_->Edit9->setText(QString(c.text));
-      QCOMPARE(form_->Edit9->toolTip(), c.tooltip ? QString(c.text) : QString());
+      Edit("Edit9")->setText(QString(c.text));
+      QCOMPARE(Edit("Edit9")->toolTip(), c.tooltip ? QString(c.text) : QString());
     }
   }
 
   void enterOnAFocusedButtonPressesIt() {
     Type(kPerpendicularPlanes);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     const struct {
       Qt::Key key;
       Qt::KeyboardModifiers modifiers;
@@ -335,16 +349,16 @@ class MainWindowTest : public QObject {
                 {Qt::Key_Space, Qt::NoModifier}};
     double shift = ViewState.shiftX;
     for (const auto& k : keys) {
-      form_->Button8->setFocus();
-      QTest::keyClick(form_->Button8, k.key, k.modifiers);
+      Button("Button8")->setFocus();
+      QTest::keyClick(Button("Button8"), k.key, k.modifiers);
       shift += 10.0;
       QCOMPARE(ViewState.shiftX, shift);
     }
     // Enter with Ctrl is not a press; a held Enter presses once.
-    QTest::keyClick(form_->Button8, Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyPress(form_->Button8, Qt::Key_Return);
+    QTest::keyClick(Button("Button8"), Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyPress(Button("Button8"), Qt::Key_Return);
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), true);
-    QApplication::sendEvent(form_->Button8, &repeat);
+    QApplication::sendEvent(Button("Button8"), &repeat);
     QCOMPARE(ViewState.shiftX, shift + 10.0);
     QVERIFY(reported_.empty());
   }
@@ -353,8 +367,8 @@ class MainWindowTest : public QObject {
   // does not (the offscreen screen is 800 pixels wide, the window with its frame 807) it is
   // moved just enough, top-left first.
   void opensWithinTheScreensAvailableArea() {
-    const QRect area = form_->screen()->availableGeometry();
-    const QRect frame = form_->frameGeometry();
+    const QRect area = window_->screen()->availableGeometry();
+    const QRect frame = window_->frameGeometry();
     QVERIFY2(frame.width() > area.width(), "the offscreen screen has grown: test another way");
     QCOMPARE(frame.left(), area.left());
     if (frame.height() <= area.height()) {
@@ -367,10 +381,10 @@ class MainWindowTest : public QObject {
   // A screen reader finds a frame, and in it a named picture whose description says what
   // the last complete cycle drew.
   void screenReaderHearsWhatThePictureShows() {
-    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(form_.get());
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(window_);
     QVERIFY(window != nullptr);
     QCOMPARE(window->role(), QAccessible::Window);
-    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(form_->Image1);
+    QAccessibleInterface* image = QAccessible::queryAccessibleInterface(Image1());
     QVERIFY(image != nullptr);
     QCOMPARE(image->role(), QAccessible::Graphic);
     QCOMPARE(image->text(QAccessible::Name), QString::fromUtf8("Slika ravnin in njune presečne premice"));
@@ -378,7 +392,7 @@ class MainWindowTest : public QObject {
     QVERIFY(description().startsWith(QString::fromUtf8("Slika je prazna.")));
 
     Type(kSpreadScene);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QVERIFY2(reported_.empty(), reported_.empty() ? "" : reported_[0].c_str());
     const QString drawn = QString::fromUtf8(
         "Ravnina 1: -6x + 9y + 6z - 6 = 0. Ravnina 2: -6x + 3z + 12 = 0. Presečna premica gre "
@@ -389,17 +403,17 @@ class MainWindowTest : public QObject {
 
     // A cycle that fails before drawing leaves picture and words alone.
     Type(kParallelPlanes);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QCOMPARE(description(), drawn);
     Type(kPerpendicularPlanes);
-    Click(form_->Button9);
+    Click(Button("Button9"));
     QVERIFY2(description().startsWith("Ravnina 1: x = 0. Ravnina 2: y = 0. "), qPrintable(description()));
 
     // One that stops while drawing says so.
-    for (int i = 0; i < 6; ++i) Click(form_->Button5);  // from straight above
+    for (int i = 0; i < 6; ++i) Click(Button("Button5"));  // from straight above
     Type(kFarSecondPatch);
     const std::size_t failures = reported_.size();
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QCOMPARE(reported_.size(), failures + 1);
     QCOMPARE(description(), QString::fromUtf8("Slika je nepopolna: risanje je ustavila napaka."));
   }
@@ -408,11 +422,11 @@ class MainWindowTest : public QObject {
   // enlarged by the screen, is equally thick all along: the nearest whole number of screen
   // pixels, and where the enlarged picture has it.
   void linesStayEvenWhenTheScreenEnlarges() {
-    const double scale = form_->Image1->devicePixelRatioF();
+    const double scale = Image1()->devicePixelRatioF();
     if (scale == 1.0) QSKIP("the screen does not enlarge");
     Type(kSpreadScene);
-    Click(form_->Button1);
-    const QImage shown = form_->Image1->grab(QRect(0, 0, 585, 513)).toImage();
+    Click(Button("Button1"));
+    const QImage shown = Image1()->grab(QRect(0, 0, 585, 513)).toImage();
     QCOMPARE(shown.width(), static_cast<int>(std::round(585 * scale)));
     const LineRuns runs = MeasureLineRuns(shown, QColor(255, 0, 0));
     int all = 0;
@@ -443,6 +457,34 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // Run by the test suite under QT_SCALE_FACTOR 1.25, 1.5 and 2 as well. After every click
+  // the screen shows the picture of that click: at an enlarging screen's scale its copy drawn
+  // at the screen's resolution, else the picture itself.
+  void theScreenFollowsEveryClick() {
+    Type(kPerpendicularPlanes);
+    for (QPushButton* button : {Button("Button1"), Button("Button8"), Button("Button4")}) {
+      Click(button);
+      QVERIFY(reported_.empty());
+      const TBitmap* screen = form_->Image1->ScreenPicture();
+      const TBitmap& expected = screen != nullptr ? *screen : Picture();
+      const QImage shown = Image1()->grab(QRect(0, 0, 585, 513)).toImage();
+      const int width = std::min(shown.width(), expected.Width());
+      const int height = std::min(shown.height(), expected.Height());
+      int differing = 0;
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const TColor c = expected.Pixel(x, y);
+          const QRgb want = qRgb(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                                 static_cast<int>((c >> 16) & 0xFF));
+          if (shown.pixel(x, y) != want) ++differing;
+        }
+      }
+      QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ after %2")
+                                              .arg(differing)
+                                              .arg(button->objectName())));
+    }
+  }
+
   // Run under LANG=sl_SI.UTF-8 by the test suite; skipped otherwise.
   void regionalDecimalSeparator() {
     if (!qEnvironmentVariable("LANG").startsWith("sl_SI")) QSKIP("not under a Slovenian locale");
@@ -450,17 +492,21 @@ class MainWindowTest : public QObject {
     const char* const withComma[18] = {"0", "0", "0", "0", "1,5", "0", "0", "0", "1,5",
                                        "0", "0", "0", "0", "0", "1", "1", "0", "0"};
     Type(withComma);
-    Click(form_->Button1);
+    Click(Button("Button1"));
     QVERIFY(reported_.empty());
-    form_->Edit12->setText("1.5");
-    Click(form_->Button1);
+    Edit("Edit12")->setText("1.5");
+    Click(Button("Button1"));
     QCOMPARE(QString::fromStdString(reported_.at(0)),
-             QString::fromUtf8("»1.5« ni veljavno število. Decimalno ločilo je vejica (»,«), ne ».«."));
+             QString::fromUtf8("Ravnina 1, T2, Y: »1.5« ni veljavno število. Decimalno ločilo je "
+                               "vejica (»,«), ne ».«."));
+    QCOMPARE(window_->focusWidget(), Edit("Edit12"));
+    QCOMPARE(Edit("Edit12")->selectedText(), QString("1.5"));
   }
 };
 
 int main(int argc, char** argv) {
-  Application->Initialize(argc, argv);
+  Application->Initialize(StartQtPort(argc, argv));
+  port = &Application->Port();
   MainWindowTest test;
   const int result = QTest::qExec(&test, argc, argv);
   Application->Terminate();

@@ -2,6 +2,7 @@
 // The program's message box on Qt's offscreen platform: the main window's child whatever
 // window is active, no minimise or maximise button, room for its whole title.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -9,9 +10,10 @@
 
 #include <stdexcept>
 
-#include "app/qt/application.h"
-#include "app/qt/main_window.h"
+#include "app/application.h"
+#include "app/main_window.h"
 #include "app/qt/message_box.h"
+#include "app/qt/qt_port.h"
 #include "app/window_layout.h"
 
 class MessageBoxTest : public QObject {
@@ -22,7 +24,9 @@ class MessageBoxTest : public QObject {
   // do, raises the box while another window is active: the box is still the main window's.
   void isTheMainWindowsChildWhateverWindowIsActive() {
     Application->CreateForm(Form1);
-    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    QWidget* window = QtWindow(Application->Port());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     QWidget other;
     other.show();
     other.activateWindow();
@@ -41,9 +45,9 @@ class MessageBoxTest : public QObject {
       title = box->windowTitle();
       box->button(QMessageBox::Ok)->click();
     });
-    Application->ShowException(std::runtime_error("Ne."));
+    Application->Port().ShowMessage("Ne.");
 
-    QCOMPARE(parent, static_cast<QWidget*>(Form1));
+    QCOMPARE(parent, window);
     QCOMPARE(title, QString::fromUtf8(kProgramName));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
@@ -53,7 +57,7 @@ class MessageBoxTest : public QObject {
 };
 
 int main(int argc, char** argv) {
-  Application->Initialize(argc, argv);
+  Application->Initialize(StartQtPort(argc, argv));
   MessageBoxTest test;
   const int result = QTest::qExec(&test, argc, argv);
   Application->Terminate();

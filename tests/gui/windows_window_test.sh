@@ -155,8 +155,7 @@ for exe in "$@"; do
   message_box_shows || fail "\"1.5\" was accepted under Slovenian settings"
   keys Return
   message_box_closes || fail "Enter did not close the message box"
-  keys --repeat 18 shift+Tab                              # back to Edit7, its text selected
-  type_text "1,5"
+  type_text "1,5"                                         # over Edit7's text, left selected
   keys --repeat 18 Tab                                    # on to Button1
   keys Return
   compare_picture slovenian 1.5 "${scene[@]:1}" 1

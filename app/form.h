@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The base of the main window: builds the window and every component of a layout table through
+// the port, gives the keyboard the table's order, and finds components by name. No toolkit.
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "app/controls.h"
+#include "app/image.h"
+#include "app/window_layout.h"
+#include "app/window_port.h"
+
+class TForm {
+ public:
+  TForm(TWindowPort& port, const TWindowLayout& layout, std::span<const TComponent> components);
+  virtual ~TForm() { port_.DestroyWindow(); }
+  TForm(const TForm&) = delete;
+  TForm& operator=(const TForm&) = delete;
+
+  TWindowPort& Port() const { return port_; }
+
+ protected:
+  // The component of that name; std::logic_error where the table has none of that kind.
+  TEdit* EditNamed(const char* name) const;
+  TButton* ButtonNamed(const char* name) const;
+  TLabel* LabelNamed(const char* name) const;
+  TImage* ImageNamed(const char* name) const;
+
+ private:
+  template <typename Control>
+  Control* Named(const char* name) const;
+
+  TWindowPort& port_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+};

@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The drawing area: the program's persistent picture (its surface), nothing before the surface
+// exists. On a screen that enlarges the window (scale above 1), everything drawn on the surface
+// is drawn once more on a bitmap of the screen's resolution, and that bitmap is shown, so that
+// lines stay crisp and even (see TScaledCanvas). The port is shown what changed, and only that.
+
+#include <memory>
+
+#include "app/change_tracking_canvas.h"
+#include "app/controls.h"
+#include "render/canvas.h"
+#include "render/scaled_canvas.h"
+
+class TImage : public TControl, public TDrawingArea {
+ public:
+  TImage(const TComponent& layout, TWindowPort& port);
+
+  // The layout's width and the height the window gives the area, in the program's pixels.
+  TRect GetClientRect() const override;
+  TCanvas& GetCanvas() override;
+
+  const TBitmap* Picture() const { return surface_.Picture(); }
+  // The picture as the screen shows it; nullptr when the screen shows Picture() itself.
+  const TBitmap* ScreenPicture() const { return screen_ ? &screen_->bitmap : nullptr; }
+  // Grows with every change of the picture.
+  unsigned long Changes() const { return changes_; }
+
+  // Hands the port what was drawn since the last call, if anything.
+  void ShowChanges();
+
+ private:
+  TImageSurface surface_;
+  std::unique_ptr<TScreenCopy> screen_;
+  TChangeTrackingCanvas tracker_;
+  unsigned long changes_ = 0;
+  // The port has yet to be shown the whole of the bitmap shown now (new, or made anew).
+  bool showWhole_ = true;
+};

@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/main_window.h"
+
+#include <string>
+#include <utility>
+
+#include "app/button_actions.h"
+#include "app/described_click.h"
+#include "app/guarded_call.h"
+#include "app/scene_description.h"
+#include "render/drawing_area.h"
+
+TForm1* Form1 = nullptr;
+
+TForm1::TForm1(TWindowPort& port)
+    : TForm(port, MainWindowLayout(), MainWindowComponents()),
+      Image1(ImageNamed("Image1")),
+      Button1(ButtonNamed("Button1")),
+      Label4(LabelNamed("Label4")),
+      Alfa(LabelNamed("Alfa")),
+      Label1(LabelNamed("Label1")),
+      Label3(LabelNamed("Label3")),
+      Button2(ButtonNamed("Button2")),
+      Button3(ButtonNamed("Button3")),
+      Button4(ButtonNamed("Button4")),
+      Button5(ButtonNamed("Button5")),
+      Button6(ButtonNamed("Button6")),
+      Button7(ButtonNamed("Button7")),
+      Button8(ButtonNamed("Button8")),
+      Button9(ButtonNamed("Button9")),
+      Button10(ButtonNamed("Button10")),
+      Button11(ButtonNamed("Button11")),
+      Label5(LabelNamed("Label5")),
+      Button12(ButtonNamed("Button12")),
+      Button13(ButtonNamed("Button13")),
+      Label6(LabelNamed("Label6")),
+      Edit7(EditNamed("Edit7")),
+      Edit9(EditNamed("Edit9")),
+      Edit10(EditNamed("Edit10")),
+      Edit11(EditNamed("Edit11")),
+      Edit12(EditNamed("Edit12")),
+      Edit13(EditNamed("Edit13")),
+      Edit14(EditNamed("Edit14")),
+      Edit15(EditNamed("Edit15")),
+      Edit16(EditNamed("Edit16")),
+      Edit17(EditNamed("Edit17")),
+      Edit18(EditNamed("Edit18")),
+      Edit19(EditNamed("Edit19")),
+      Edit20(EditNamed("Edit20")),
+      Edit21(EditNamed("Edit21")),
+      Edit22(EditNamed("Edit22")),
+      Edit23(EditNamed("Edit23")),
+      Edit24(EditNamed("Edit24")),
+      Edit25(EditNamed("Edit25")),
+      Label7(LabelNamed("Label7")),
+      Label8(LabelNamed("Label8")),
+      Label9(LabelNamed("Label9")),
+      Label10(LabelNamed("Label10")),
+      Label11(LabelNamed("Label11")),
+      Label12(LabelNamed("Label12")),
+      Label13(LabelNamed("Label13")),
+      Label14(LabelNamed("Label14")),
+      Label15(LabelNamed("Label15")),
+      Label16(LabelNamed("Label16")),
+      Label17(LabelNamed("Label17")),
+      Label18(LabelNamed("Label18")),
+      Label19(LabelNamed("Label19")),
+      Label20(LabelNamed("Label20")),
+      Label21(LabelNamed("Label21")),
+      Label22(LabelNamed("Label22")),
+      Label23(LabelNamed("Label23")),
+      Label24(LabelNamed("Label24")),
+      Label2(LabelNamed("Label2")),
+      Label25(LabelNamed("Label25")),
+      Label26(LabelNamed("Label26")),
+      edits_{Edit7,  Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
+             Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25} {
+  using Handler = void (TForm1::*)(TObject*);
+  const std::pair<TButton*, Handler> clicks[] = {
+      {Button1, &TForm1::Button1Click},
+      {Button2, &TForm1::Button2Click},
+      {Button3, &TForm1::Button3Click},
+      {Button4, &TForm1::Button4Click},
+      {Button5, &TForm1::Button5Click},
+      {Button6, &TForm1::Button6Click},
+      {Button7, &TForm1::Button7Click},
+      {Button8, &TForm1::Button8Click},
+      {Button9, &TForm1::Button9Click},
+      {Button10, &TForm1::Button10Click},
+      {Button11, &TForm1::Button11Click},
+      {Button12, &TForm1::Button12Click},
+      {Button13, &TForm1::Button13Click},
+  };
+  for (const auto& [button, handler] : clicks) {
+    button->SetOnClick([this, handler = handler](TObject* sender) {
+      Clicked([&] { (this->*handler)(sender); });
+    });
+  }
+
+  // What a screen reader says of the picture, kept up to date by every click.
+  port.SetAccessibleDescription(Image1->Layout(), DescribeBlankPicture());
+
+  // Typing can start at once: the first coordinate field has the focus.
+  Edit7->SetFocus();
+
+  // The cycle reads these fields and draws on this drawing area.
+  BindCoordinateFields(&fields_);
+  BindImage1(Image1);
+}
+
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+  // A window made since keeps its own.
+  if (&::Image1() == Image1) BindImage1(nullptr);
+  if (BoundCoordinateFields() == &fields_) BindCoordinateFields(nullptr);
+}
+
+CoordinateTexts TForm1::TFields::Texts() const {
+  CoordinateTexts texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = form_.edits_[i]->GetText();
+  return texts;
+}
+
+void TForm1::Clicked(const std::function<void()>& handler) noexcept {
+  const TDescribedArea pictureWords{
+      [this] { return Image1->Changes(); }, [this] { return Image1->Picture(); },
+      [this](const std::string& words) {
+        Port().SetAccessibleDescription(Image1->Layout(), words);
+      }};
+  CallGuarded(
+      [&] {
+        try {
+          RunDescribed(handler, pictureWords);
+        } catch (...) {
+          // What the cycle drew before it stopped shows behind the message.
+          Image1->ShowChanges();
+          throw;
+        }
+        Image1->ShowChanges();
+      },
+      [this](const std::exception& error) { Report(error); });
+}
+
+void TForm1::Report(const std::exception& error) {
+  const auto* text = dynamic_cast<const TFailingText*>(&error);
+  if (text == nullptr || text->Field() < 0 || text->Field() >= kCoordinateFieldCount) {
+    Port().ShowMessage(error.what());
+    return;
+  }
+  // The field is named as a screen reader names it, and waits, selected, to be typed over.
+  TEdit& field = *edits_[static_cast<std::size_t>(text->Field())];
+  field.SetFocus(true);
+  Port().ShowMessage(std::string(field.Layout().accessibleName) + ": " + error.what());
+}
+
+void TForm1::Button1Click(TObject*) { PressButton(1); }
+void TForm1::Button2Click(TObject*) { PressButton(2); }
+void TForm1::Button3Click(TObject*) { PressButton(3); }
+void TForm1::Button4Click(TObject*) { PressButton(4); }
+void TForm1::Button5Click(TObject*) { PressButton(5); }
+void TForm1::Button6Click(TObject*) { PressButton(6); }
+void TForm1::Button7Click(TObject*) { PressButton(7); }
+void TForm1::Button8Click(TObject*) { PressButton(8); }
+void TForm1::Button9Click(TObject*) { PressButton(9); }
+void TForm1::Button10Click(TObject*) { PressButton(10); }
+void TForm1::Button11Click(TObject*) { PressButton(11); }
+void TForm1::Button12Click(TObject*) { PressButton(12); }
+void TForm1::Button13Click(TObject*) { PressButton(13); }

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The main window: eighteen coordinate fields, thirteen buttons, twenty-seven captions and the
+// drawing area, written once for every front end over its port. Every click runs guarded: a
+// failure becomes a message, never an exception in the toolkit; after each click the drawing
+// area shows what changed and tells a screen reader what the picture now shows. A field whose
+// text could not be converted is named in the message and gets the focus with its text selected.
+
+#include <array>
+#include <exception>
+#include <functional>
+
+#include "app/form.h"
+#include "app/redraw.h"
+#include "geometry/coordinate_input.h"
+
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TWindowPort& port);
+  ~TForm1() override;
+
+  TImage* Image1;
+  TButton* Button1;
+  TLabel* Label4;
+  TLabel* Alfa;
+  TLabel* Label1;
+  TLabel* Label3;
+  TButton* Button2;
+  TButton* Button3;
+  TButton* Button4;
+  TButton* Button5;
+  TButton* Button6;
+  TButton* Button7;
+  TButton* Button8;
+  TButton* Button9;
+  TButton* Button10;
+  TButton* Button11;
+  TLabel* Label5;
+  TButton* Button12;
+  TButton* Button13;
+  TLabel* Label6;
+  TEdit* Edit7;
+  TEdit* Edit9;
+  TEdit* Edit10;
+  TEdit* Edit11;
+  TEdit* Edit12;
+  TEdit* Edit13;
+  TEdit* Edit14;
+  TEdit* Edit15;
+  TEdit* Edit16;
+  TEdit* Edit17;
+  TEdit* Edit18;
+  TEdit* Edit19;
+  TEdit* Edit20;
+  TEdit* Edit21;
+  TEdit* Edit22;
+  TEdit* Edit23;
+  TEdit* Edit24;
+  TEdit* Edit25;
+  TLabel* Label7;
+  TLabel* Label8;
+  TLabel* Label9;
+  TLabel* Label10;
+  TLabel* Label11;
+  TLabel* Label12;
+  TLabel* Label13;
+  TLabel* Label14;
+  TLabel* Label15;
+  TLabel* Label16;
+  TLabel* Label17;
+  TLabel* Label18;
+  TLabel* Label19;
+  TLabel* Label20;
+  TLabel* Label21;
+  TLabel* Label22;
+  TLabel* Label23;
+  TLabel* Label24;
+  TLabel* Label2;
+  TLabel* Label25;
+  TLabel* Label26;
+
+  void Button1Click(TObject* Sender);
+  void Button2Click(TObject* Sender);
+  void Button3Click(TObject* Sender);
+  void Button4Click(TObject* Sender);
+  void Button5Click(TObject* Sender);
+  void Button6Click(TObject* Sender);
+  void Button7Click(TObject* Sender);
+  void Button8Click(TObject* Sender);
+  void Button9Click(TObject* Sender);
+  void Button10Click(TObject* Sender);
+  void Button11Click(TObject* Sender);
+  void Button12Click(TObject* Sender);
+  void Button13Click(TObject* Sender);
+
+  // The coordinate fields in reading order (see CoordinateTexts).
+  const std::array<TEdit*, kCoordinateFieldCount>& CoordinateEdits() const { return edits_; }
+
+ private:
+  // The cycle reads the fields through this.
+  class TFields final : public CoordinateFields {
+   public:
+    explicit TFields(const TForm1& form) : form_(form) {}
+    CoordinateTexts Texts() const override;
+
+   private:
+    const TForm1& form_;
+  };
+
+  void Clicked(const std::function<void()>& handler) noexcept;
+  void Report(const std::exception& error);
+
+  std::array<TEdit*, kCoordinateFieldCount> edits_;
+  TFields fields_{*this};
+};
+
+// The one main window; nullptr until the application creates it.
+extern TForm1* Form1;

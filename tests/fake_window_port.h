@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// A port without a toolkit: it keeps what the main window asks of it, lets a test act as the
+// user (type, click, leave a field) and records, in order, what the window showed.
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/window_port.h"
+
+class FakeWindowPort final : public TWindowPort {
+ public:
+  struct Field {
+    std::string text;
+    std::string toolTip;
+  };
+
+  // What the user does.
+  void Type(const char* field, const std::string& text) {
+    FieldOf(field).text = text;
+    Fire(changed_, field);
+  }
+  void Click(const char* button) { Fire(clicks_, button); }
+  void LeaveField(const char* field) { Fire(focusLost_, field); }
+
+  // What the window shows.
+  std::map<std::string, Field> fields;
+  std::map<std::string, std::string> descriptions;
+  std::vector<std::string> tabOrder;
+  std::vector<std::string> events;  // focus, messages, scrolling, pictures, in order
+  std::vector<std::string> messages;
+  int pictures = 0;           // ShowPicture calls
+  TRect lastChanged{};        // the last one's part
+  double lastScale = 0.0;     // and its scale
+  int lastWidth = 0;          // and its picture's size
+  int lastHeight = 0;
+
+  // The screen, as the test sets it.
+  double scale = 1.0;
+  int areaHeight = 513;
+  std::size_t fittingLength = 3;  // texts up to this long fit their field
+
+  void CreateWindow(const TWindowLayout&) override { events.push_back("window"); }
+  void DestroyWindow() override {
+    events.push_back("destroyed");
+    clicks_.clear();
+    changed_.clear();
+    focusLost_.clear();
+  }
+  void CreateControl(const TComponent& c) override {
+    if (c.kind == TComponentKind::Edit) fields[c.name] = {};
+  }
+  void SetTabOrder(const std::vector<const TComponent*>& order) override {
+    for (const TComponent* c : order) tabOrder.push_back(c->name);
+  }
+  std::string FieldText(const TComponent& field) const override {
+    return fields.at(field.name).text;
+  }
+  void SetFieldText(const TComponent& field, const std::string& text) override {
+    FieldOf(field.name).text = text;
+  }
+  void FocusField(const TComponent& field, bool selectAll) override {
+    events.push_back(std::string(selectAll ? "select " : "focus ") + field.name);
+  }
+  bool FieldTextFits(const TComponent& field) const override {
+    return fields.at(field.name).text.size() <= fittingLength;
+  }
+  void SetToolTip(const TComponent& c, const std::string& text) override {
+    FieldOf(c.name).toolTip = text;
+  }
+  void ShowFieldStart(const TComponent& field) override {
+    events.push_back(std::string("start ") + field.name);
+  }
+  void OnClick(const TComponent& c, std::function<void()> f) override { clicks_[c.name] = f; }
+  void OnFocusLost(const TComponent& c, std::function<void()> f) override {
+    focusLost_[c.name] = f;
+  }
+  void OnTextChanged(const TComponent& c, std::function<void()> f) override {
+    changed_[c.name] = f;
+  }
+  int AreaHeight(const TComponent&) const override { return areaHeight; }
+  void ShowPicture(const TComponent&, const TBitmap& picture, double pictureScale,
+                   const TRect& changed) override {
+    ++pictures;
+    lastChanged = changed;
+    lastScale = pictureScale;
+    lastWidth = picture.Width();
+    lastHeight = picture.Height();
+    events.push_back("picture");
+  }
+  void ShowMessage(const std::string& message) override {
+    messages.push_back(message);
+    events.push_back("message");
+  }
+  void SetAccessibleDescription(const TComponent& c, const std::string& words) override {
+    descriptions[c.name] = words;
+  }
+  double ScreenScale() const override { return scale; }
+  std::string DecimalSeparator() const override { return "."; }
+  int Run() override { return 0; }
+
+ private:
+  using Handlers = std::map<std::string, std::function<void()>>;
+
+  Field& FieldOf(const std::string& name) {
+    const auto found = fields.find(name);
+    if (found == fields.end()) throw std::logic_error("no field " + name);
+    return found->second;
+  }
+  static void Fire(const Handlers& handlers, const std::string& name) {
+    const auto found = handlers.find(name);
+    if (found == handlers.end()) throw std::logic_error("nothing listens to " + name);
+    found->second();
+  }
+
+  Handlers clicks_;
+  Handlers changed_;
+  Handlers focusLost_;
+};

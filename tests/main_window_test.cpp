@@ -1,0 +1,266 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The main window without a toolkit, over a fake port: what every front end shows after the
+// user's clicks, edits and moves.
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/button_actions.h"
+#include "app/change_tracking_canvas.h"
+#include "app/scene_description.h"
+#include "app/screen_pixels.h"
+#include "fake_window_port.h"
+#include "geometry/number_text.h"
+#include "program_state.h"
+#include "view/view_state.h"
+#include "window_scenes.h"
+
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    SetDecimalSeparator(".");
+    form_ = std::make_unique<TForm1>(port_);
+  }
+
+  void Type(const char* const (&texts)[18]) {
+    for (std::size_t i = 0; i < 18; ++i) {
+      port_.Type(form_->CoordinateEdits()[i]->Layout().name, texts[i]);
+    }
+  }
+
+  // What happened from the given event on.
+  std::vector<std::string> EventsSince(std::size_t from) const {
+    return {port_.events.begin() + static_cast<std::ptrdiff_t>(from), port_.events.end()};
+  }
+
+  FakeWindowPort port_;
+  std::unique_ptr<TForm1> form_;
+};
+
+TEST_F(MainWindowTest, StartsWithTheKeyboardOrderAndTheFocusInTheFirstField) {
+  // The layout's tab stops, in their order.
+  std::vector<std::pair<int, std::string>> stops;
+  for (const TComponent& c : MainWindowComponents()) {
+    if (c.tabOrder != kNoTabStop) stops.emplace_back(c.tabOrder, c.name);
+  }
+  std::sort(stops.begin(), stops.end());
+  std::vector<std::string> order;
+  for (const auto& stop : stops) order.push_back(stop.second);
+  EXPECT_EQ(port_.tabOrder, order);
+  EXPECT_EQ(port_.events, (std::vector<std::string>{"window", "focus Edit7"}));
+  EXPECT_EQ(port_.descriptions["Image1"], DescribeBlankPicture());
+  EXPECT_EQ(form_->Image1->Picture(), nullptr);
+}
+
+TEST_F(MainWindowTest, EachButtonDoesItsOwnAction) {
+  Type(kPerpendicularPlanes);
+  port_.Click("Button1");
+  ASSERT_TRUE(port_.messages.empty());
+  EXPECT_EQ(ViewState.drawCount, 2.0);
+  const struct {
+    const char* button;
+    double TViewState::*parameter;
+    double step;
+  } cases[] = {
+      {"Button2", &TViewState::alfa, 10},      {"Button3", &TViewState::alfa, -10},
+      {"Button4", &TViewState::beta, 10},      {"Button5", &TViewState::beta, -10},
+      {"Button6", &TViewState::zoom, 10},      {"Button7", &TViewState::zoom, -10},
+      {"Button8", &TViewState::shiftX, 10},    {"Button9", &TViewState::shiftX, -10},
+      {"Button10", &TViewState::shiftY, 10},   {"Button11", &TViewState::shiftY, -10},
+      {"Button12", &TViewState::distance, 10}, {"Button13", &TViewState::distance, -10},
+  };
+  for (const auto& c : cases) {
+    const TViewState before = ViewState;
+    port_.Click(c.button);
+    EXPECT_EQ(ViewState.*c.parameter, before.*c.parameter + c.step) << c.button;
+    EXPECT_EQ(ViewState.drawCount, before.drawCount + 1) << c.button;
+  }
+  EXPECT_TRUE(port_.messages.empty());
+  EXPECT_THROW(PressButton(14), std::out_of_range);
+}
+
+// A click that fails ends in a message; the picture and its words stay until a click draws.
+TEST_F(MainWindowTest, AFailingClickBecomesAMessageAndTheWindowGoesOn) {
+  Type(kPerpendicularPlanes);
+  port_.Click("Button1");
+  const std::string drawn = port_.descriptions["Image1"];
+  EXPECT_EQ(drawn.rfind("Ravnina 1: x = 0. Ravnina 2: y = 0. ", 0), 0u) << drawn;
+  const int pictures = port_.pictures;
+
+  Type(kParallelPlanes);
+  const std::size_t before = port_.events.size();
+  port_.Click("Button1");
+  ASSERT_EQ(port_.messages.size(), 1u);
+  EXPECT_EQ(EventsSince(before), std::vector<std::string>{"message"});  // the focus stays
+  EXPECT_EQ(port_.descriptions["Image1"], drawn);
+  EXPECT_EQ(port_.pictures, pictures);
+
+  // Stopped while drawing: what was drawn shows behind the message, and is said unfinished.
+  for (int i = 0; i < 6; ++i) port_.Click("Button5");  // from straight above
+  Type(kFarSecondPatch);
+  const std::size_t stopped = port_.events.size();
+  port_.Click("Button1");
+  EXPECT_EQ(EventsSince(stopped), (std::vector<std::string>{"picture", "message"}));
+  EXPECT_EQ(port_.descriptions["Image1"], DescribeUnfinishedPicture());
+}
+
+// The message names the field as a screen reader does, and the field waits with its text
+// selected, focused before the message opens so that it has the focus when the message closes.
+TEST_F(MainWindowTest, ARefusedTextNamesItsFieldAndSelectsIt) {
+  const struct {
+    const char* field;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"Edit7", "", "Ravnina 1, T1, X: Polje je prazno: vpišite število."},
+      {"Edit12", "1,5",
+       "Ravnina 1, T2, Y: »1,5« ni veljavno število. Decimalno ločilo je pika (».«), ne »,«."},
+      {"Edit25", "x", "Ravnina 2, T3, Z: »x« ni veljavno število."},
+      {"Edit13", "1e400", "Ravnina 1, T2, Z: Rezultat je prevelik za predstavitev s številom."},
+  };
+  for (const auto& c : cases) {
+    Type(kPerpendicularPlanes);
+    port_.Type(c.field, c.text);
+    port_.messages.clear();
+    const std::size_t before = port_.events.size();
+    port_.Click("Button9");
+    EXPECT_EQ(port_.messages, std::vector<std::string>{c.message});
+    EXPECT_EQ(EventsSince(before), (std::vector<std::string>{std::string("select ") + c.field,
+                                                             "message"}));
+  }
+}
+
+TEST_F(MainWindowTest, ATextThatDoesNotFitShowsWholeInItsTooltip) {
+  const struct {
+    const char* text;
+    const char* toolTip;
+  } cases[] = {{"1", ""}, {"-12.5", "-12.5"}, {"3.14159", "3.14159"}, {"-5", ""}};
+  for (const auto& c : cases) {
+    port_.Type("Edit9", c.text);
+    EXPECT_EQ(port_.fields["Edit9"].toolTip, c.toolTip) << c.text;
+  }
+  // Text the program writes is treated alike.
+  form_->Edit10->SetText("123456");
+  EXPECT_EQ(port_.fields["Edit10"].toolTip, "123456");
+}
+
+TEST_F(MainWindowTest, LeavingAFieldShowsTheStartOfItsText) {
+  port_.Type("Edit13", "-123456.25");
+  port_.LeaveField("Edit13");
+  EXPECT_EQ(port_.events.back(), "start Edit13");
+}
+
+// The port is shown the whole picture first, at the screen's scale where it enlarges, and
+// nothing when a click drew nothing.
+TEST_F(MainWindowTest, TheDrawingAreaShowsThePictureAtTheScreensScale) {
+  const struct {
+    double scale;
+    int width, height;
+  } cases[] = {{1.0, 585, 513}, {0.75, 585, 513}, {1.5, 878, 770}, {2.0, 1170, 1026}};
+  for (const auto& c : cases) {
+    ResetProgramState();
+    FakeWindowPort port;
+    port.scale = c.scale;
+    form_ = std::make_unique<TForm1>(port);
+    for (std::size_t i = 0; i < 18; ++i) {
+      port.Type(form_->CoordinateEdits()[i]->Layout().name, kPerpendicularPlanes[i]);
+    }
+    port.Click("Button1");
+    ASSERT_EQ(port.pictures, 1) << c.scale;
+    EXPECT_EQ(port.lastScale, std::max(c.scale, 1.0));
+    EXPECT_EQ(port.lastWidth, c.width);
+    EXPECT_EQ(port.lastHeight, c.height);
+    EXPECT_EQ(port.lastChanged.right, c.width);
+    EXPECT_EQ(port.lastChanged.bottom, c.height);
+    EXPECT_EQ(form_->Image1->ScreenPicture() != nullptr, c.scale > 1.0);
+    form_.reset();
+    EXPECT_EQ(port.events.back(), "destroyed");
+  }
+}
+
+TEST_F(MainWindowTest, TheWindowTallerThanDesignedGivesATallerPicture) {
+  port_.areaHeight = 600;
+  Type(kPerpendicularPlanes);
+  port_.Click("Button1");
+  ASSERT_NE(form_->Image1->Picture(), nullptr);
+  EXPECT_EQ(form_->Image1->Picture()->Height(), 600);
+  EXPECT_EQ(form_->Image1->Picture()->Width(), 585);
+}
+
+// The part of the picture that drawing changed, cut to the picture.
+TEST(ChangeTrackingCanvas, KeepsTheBoundsOfWhatWasDrawn) {
+  constexpr std::int32_t kFar = 2147483647;
+  const struct {
+    const char* what;
+    std::vector<TRect> fills;
+    std::vector<std::vector<std::int32_t>> lines;  // x0, y0, x1, y1
+    TRect expected;
+  } cases[] = {
+      {"nothing", {}, {}, {}},
+      {"a fill, cut to the picture", {{-5, 10, 20, 200}}, {}, {0, 10, 20, 100}},
+      {"a line, both ends included", {}, {{10, 20, 5, 40}}, {5, 20, 11, 41}},
+      {"a line wholly off the picture", {}, {{-50, -50, -10, -1}}, {}},
+      {"a line from far away", {}, {{-kFar, 50, kFar, 50}}, {0, 50, 200, 51}},
+      {"both together", {{30, 30, 40, 40}}, {{10, 20, 5, 35}}, {5, 20, 40, 40}},
+  };
+  for (const auto& c : cases) {
+    TBitmap bitmap(200, 100);
+    TBitmapCanvas target(bitmap);
+    TChangeTrackingCanvas tracker;
+    tracker.DrawOn(target, 200, 100);
+    for (const TRect& fill : c.fills) tracker.FillRect(fill);
+    for (const auto& line : c.lines) {
+      tracker.MoveTo(line[0], line[1]);
+      tracker.LineTo(line[2], line[3]);
+    }
+    const TRect changed = tracker.TakeChanged();
+    const bool empty = changed.left >= changed.right || changed.top >= changed.bottom;
+    const bool expectedEmpty = c.expected.left >= c.expected.right;
+    EXPECT_EQ(empty, expectedEmpty) << c.what;
+    if (!expectedEmpty) {
+      EXPECT_EQ(changed.left, c.expected.left) << c.what;
+      EXPECT_EQ(changed.top, c.expected.top) << c.what;
+      EXPECT_EQ(changed.right, c.expected.right) << c.what;
+      EXPECT_EQ(changed.bottom, c.expected.bottom) << c.what;
+    }
+    const TRect again = tracker.TakeChanged();
+    EXPECT_GE(again.left, again.right) << c.what << ": taken once";
+  }
+}
+
+TEST(ChangeTrackingCanvas, ScaledPartCoversTheScreenCopysThickerLines) {
+  const TRect part = ScaledPart({10, 10, 20, 20}, 1.5, 100, 25);
+  EXPECT_EQ(part.left, 13);    // 15 less a line of 2
+  EXPECT_EQ(part.top, 13);
+  EXPECT_EQ(part.right, 32);   // 30 and a line of 2
+  EXPECT_EQ(part.bottom, 25);  // cut to the copy
+  const TRect none = ScaledPart({}, 2.0, 100, 100);
+  EXPECT_GE(none.left, none.right);
+}
+
+// Each screen's byte order, converted only where asked.
+TEST(ScreenPixels, ConvertsOnlyThePartThatChanged) {
+  TBitmap picture(3, 2, 0x00332211);  // R 0x11, G 0x22, B 0x33
+  TScreenPixels bgrx(TPixelOrder::Bgrx);
+  TScreenPixels rgba(TPixelOrder::Rgba);
+  bgrx.Update(picture, {0, 0, 1, 1});  // a new size: taken whole
+  rgba.Update(picture, {0, 0, 1, 1});
+  EXPECT_EQ(bgrx.Data()[5], 0x00112233u);
+  EXPECT_EQ(rgba.Data()[5], 0xFF332211u);
+  picture.SetPixel(1, 0, 0x00CCBBAA);
+  picture.SetPixel(2, 1, 0x00CCBBAA);
+  bgrx.Update(picture, {1, 0, 2, 1});
+  EXPECT_EQ(bgrx.Data()[1], 0x00AABBCCu);
+  EXPECT_EQ(bgrx.Data()[5], 0x00112233u);  // outside the part: as it was
+}
+
+}  // namespace
