@@ -9,6 +9,8 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
@@ -57,7 +59,22 @@ struct TQt {
   std::unique_ptr<QApplication> qt;
   std::unique_ptr<QTranslator> qtTexts;  // the toolkit's own texts in Slovene
   std::unique_ptr<TQtForm> window;
+  const TWindowLayout* layout = nullptr;  // the window's
   std::unordered_map<const TComponent*, QWidget*> widgets;
+  // Toolkit units per layout pixel: the window's scale over the screen's, 1 where the window
+  // fits at the screen's scale.
+  double shrink = 1.0;
+
+  int Scaled(int layoutPixels) const {
+    return static_cast<int>(std::lround(layoutPixels * shrink));  // table values: far from limits
+  }
+  // A rectangle by its edges, so that neighbouring controls stay neighbours.
+  QRect Scaled(int left, int top, int width, int height) const {
+    const int x = Scaled(left), y = Scaled(top);
+    return {x, y, Scaled(left + width) - x, Scaled(top + height) - y};
+  }
+  // Gives a control its place, size and font at the window's scale.
+  void Place(const TComponent& c, QWidget& widget) const;
   std::function<void(const std::string&)> reporter;  // instead of the message box
 };
 
@@ -89,6 +106,30 @@ TQt::TQt(int& argc, char** argv) {
   InstallAccessibleRoles();
 }
 
+void TQt::Place(const TComponent& c, QWidget& widget) const {
+  switch (c.kind) {
+    case TComponentKind::Image: {
+      auto& image = dynamic_cast<TQtImage&>(widget);
+      image.SetShrink(shrink);
+      image.resize(Scaled(c.width), window->height());
+      break;
+    }
+    case TComponentKind::Button:
+      if (c.fontHeight != 0) widget.setFont(FontOfHeight(Scaled(c.fontHeight)));
+      widget.setGeometry(Scaled(c.left, c.top, c.width, c.height));
+      break;
+    case TComponentKind::Edit:
+      widget.setGeometry(Scaled(c.left, c.top, c.width, c.height));
+      break;
+    case TComponentKind::Label:
+      // A caption sizes itself to its text, as the layout's sizes were measured.
+      widget.setFont(FontOfHeight(Scaled(c.fontHeight != 0 ? c.fontHeight : layout->fontHeight)));
+      widget.move(Scaled(c.left), Scaled(c.top));
+      widget.adjustSize();
+      break;
+  }
+}
+
 }  // namespace
 
 using TQtPort = TToolkitPort<TQt>;
@@ -98,6 +139,8 @@ void TQtPort::CreateWindow(const TWindowLayout& layout) {
   toolkit.DestroyWindow();
   toolkit.window = std::make_unique<TQtForm>(Text(layout.caption), layout.left, layout.top,
                                              layout.clientWidth, layout.clientHeight);
+  toolkit.layout = &layout;
+  toolkit.shrink = 1.0;
 }
 
 template <>
@@ -134,6 +177,7 @@ void TQtPort::CreateControl(const TComponent& c) {
   }
   if (*c.accessibleName != '\0') widget->setAccessibleName(Text(c.accessibleName));
   toolkit.widgets[&c] = widget;
+  if (toolkit.shrink != 1.0) toolkit.Place(c, *widget);
 }
 
 template <>
@@ -192,7 +236,7 @@ void TQtPort::OnTextChanged(const TComponent& field, std::function<void()> textC
 
 template <>
 int TQtPort::AreaHeight(const TComponent& image) const {
-  return toolkit.Of<TQtImage>(image).height();
+  return static_cast<int>(std::lround(toolkit.Of<TQtImage>(image).height() / toolkit.shrink));
 }
 
 template <>
@@ -218,7 +262,43 @@ void TQtPort::SetAccessibleDescription(const TComponent& component, const std::s
 
 template <>
 double TQtPort::ScreenScale() const {
-  return toolkit.window ? toolkit.window->devicePixelRatioF() : qApp->devicePixelRatio();
+  const double screen = toolkit.window ? toolkit.window->devicePixelRatioF() : qApp->devicePixelRatio();
+  return screen * toolkit.shrink;
+}
+
+template <>
+TScreenRoom TQtPort::ScreenRoom() const {
+  if (!toolkit.window) return {qApp->devicePixelRatio(), {}, {}};
+  const QScreen* screen = toolkit.window->ScreenOfWindow();
+  const double scale = screen->devicePixelRatio();
+  // The toolkit's units are the screen's pixels over its scale.
+  const auto pixels = [scale](int units) {
+    return static_cast<int>(std::floor(std::clamp(units * scale, 0.0, 1e9)));
+  };
+  const QSize available = screen->availableGeometry().size();
+  const QMargins frame = toolkit.window->Frame();
+  return {scale,
+          {pixels(available.width()), pixels(available.height())},
+          {pixels(frame.left() + frame.right()) + 1, pixels(frame.top() + frame.bottom()) + 1}};
+}
+
+template <>
+void TQtPort::SetWindowScale(double scale) {
+  if (!toolkit.window) return;
+  const double screen = ScreenRoom().scale;
+  const double shrink = screen > 0.0 ? std::min(scale / screen, 1.0) : 1.0;
+  if (shrink == toolkit.shrink) return;
+  toolkit.shrink = shrink;
+  TQtForm& window = *toolkit.window;
+  window.setFont(FontOfHeight(toolkit.Scaled(toolkit.layout->fontHeight)));
+  window.resize(toolkit.Scaled(toolkit.layout->clientWidth),
+                toolkit.Scaled(toolkit.layout->clientHeight));
+  for (const auto& [component, widget] : toolkit.widgets) toolkit.Place(*component, *widget);
+}
+
+template <>
+void TQtPort::OnScreenChanged(std::function<void()> moved) {
+  if (toolkit.window) toolkit.window->onScreenChanged = std::move(moved);
 }
 
 template <>
