@@ -13,6 +13,8 @@
 #include <QStyleOptionFrame>
 #include <QWindow>
 
+#include <cmath>
+
 #include "app/window_placement.h"
 
 namespace {
@@ -204,7 +206,7 @@ void TQtImage::Show(const TBitmap& picture, double scale, const TRect& part) {
   pictureScale_ = scale;
   // The picture's pixels one to one on the screen's: `scale` screen pixels per layout pixel are
   // scale / shrink of them per toolkit unit.
-  const double ratio = scale / shrink_;
+  const double ratio = ShownRatio();
   shown_.setDevicePixelRatio(ratio);
   // The part in this widget's coordinates, rounded outwards.
   const QRectF logical(part.left / ratio, part.top / ratio, (part.right - part.left) / ratio,
@@ -212,9 +214,17 @@ void TQtImage::Show(const TBitmap& picture, double scale, const TRect& part) {
   update(logical.toAlignedRect());
 }
 
+double TQtImage::ShownRatio() const {
+  // A picture at the window's scale is the screen's pixels themselves: exactly the screen's
+  // ratio, which the quotient may miss by a rounding, and the toolkit would then resample.
+  const double ratio = pictureScale_ / shrink_;
+  const double screen = devicePixelRatioF();
+  return std::abs(ratio - screen) < 1e-9 * screen ? screen : ratio;
+}
+
 void TQtImage::SetShrink(double shrink) {
   shrink_ = shrink;
-  if (!shown_.isNull()) shown_.setDevicePixelRatio(pictureScale_ / shrink_);
+  if (!shown_.isNull()) shown_.setDevicePixelRatio(ShownRatio());
   update();
 }
 

@@ -117,6 +117,9 @@ class TQtImage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Picture pixels per toolkit unit.
+  double ShownRatio() const;
+
   TScreenPixels pixels_{TPixelOrder::Rgba};
   double shrink_ = 1.0;
   double pictureScale_ = 1.0;  // of the picture shown

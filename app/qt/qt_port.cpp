@@ -64,6 +64,7 @@ struct TQt {
   // Toolkit units per layout pixel: the window's scale over the screen's, 1 where the window
   // fits at the screen's scale.
   double shrink = 1.0;
+  double windowScale = 1.0;  // as the main window chose it, where shrink is below 1
 
   int Scaled(int layoutPixels) const {
     return static_cast<int>(std::lround(layoutPixels * shrink));  // table values: far from limits
@@ -262,8 +263,8 @@ void TQtPort::SetAccessibleDescription(const TComponent& component, const std::s
 
 template <>
 double TQtPort::ScreenScale() const {
-  const double screen = toolkit.window ? toolkit.window->devicePixelRatioF() : qApp->devicePixelRatio();
-  return screen * toolkit.shrink;
+  if (toolkit.shrink < 1.0) return toolkit.windowScale;  // exactly as chosen
+  return toolkit.window ? toolkit.window->devicePixelRatioF() : qApp->devicePixelRatio();
 }
 
 template <>
@@ -275,7 +276,14 @@ TScreenRoom TQtPort::ScreenRoom() const {
   const auto pixels = [scale](int units) {
     return static_cast<int>(std::floor(std::clamp(units * scale, 0.0, 1e9)));
   };
-  const QSize available = screen->availableGeometry().size();
+  QSize available = screen->availableGeometry().size();
+  // A Wayland compositor tells no client where its panels are: the available area is the whole
+  // output there. Room is kept for a panel as high as the common desktops' (32 to 44 pixels).
+  constexpr int kUnknownPanel = 48;
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+      screen->availableGeometry() == screen->geometry()) {
+    available.setHeight(std::max(0, available.height() - kUnknownPanel));
+  }
   const QMargins frame = toolkit.window->Frame();
   return {scale,
           {pixels(available.width()), pixels(available.height())},
@@ -287,6 +295,7 @@ void TQtPort::SetWindowScale(double scale) {
   if (!toolkit.window) return;
   const double screen = ScreenRoom().scale;
   const double shrink = screen > 0.0 ? std::min(scale / screen, 1.0) : 1.0;
+  toolkit.windowScale = scale;
   if (shrink == toolkit.shrink) return;
   toolkit.shrink = shrink;
   TQtForm& window = *toolkit.window;

@@ -6,7 +6,10 @@
 # (tools/reference_picture), pixel for pixel, somewhere on the screen (the compositor places
 # the window); a field that is not a number gives a message box that is the main window's
 # child (xdg_toplevel.set_parent), carries the program's name and closes with Enter, the
-# picture staying; nothing but the protocol log is printed on stderr.
+# picture staying; nothing but the protocol log is printed on stderr. Then at 150 % on the
+# 1280 × 800 output, where the window at that scale would be taller than the output: the whole
+# window (its title bar included) lies on the output, and its picture is the reference drawn at
+# a smaller scale, lines crisp.
 # Usage: wayland_window_test.sh PROGRAM REFERENCE-TOOL FIND-PICTURE-TOOL
 set -euo pipefail
 [[ $# -eq 3 ]] || { echo "usage: $0 PROGRAM REFERENCE-TOOL FIND-PICTURE-TOOL" >&2; exit 2; }
@@ -122,4 +125,47 @@ if grep -v '^\[ *[0-9.]*\]' "$work/stderr" >"$work/printed"; then
   cat "$work/printed" >&2
   fail "the program printed on stderr"
 fi
+
+# 150 %: 513 × 1.5 and a title bar are more than 800.
+QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1.5 WAYLAND_DEBUG=client DISPLAY= LANG=C.UTF-8 \
+  "$program" >"$work/stdout" 2>"$work/stderr" &
+pid=$!
+for _ in $(seq 100); do
+  grep -q 'set_window_geometry' "$work/stderr" && break
+  sleep 0.1
+done
+sleep 1
+for value in "${scene[@]}"; do
+  xdotool type --delay 25 -- "$value"
+  keys Tab
+done
+keys Return
+sleep 1
+# The main window's surface, and the last size it gave the compositor (title bar included), in
+# the output's pixels (the output itself has scale 1; the 150 % is the program's).
+surface=$(grep -o 'xdg_surface@[0-9]*\.get_toplevel' "$work/stderr" | head -n1 | cut -d. -f1)
+read -r window_width window_height < <(grep -o "$surface\.set_window_geometry([^)]*)" "$work/stderr" |
+  tail -n1 | sed 's/.*(\(.*\))/\1/' | awk -F', *' '{ print $3, $4 }')
+[[ -n $window_width ]] || fail "the window gave the compositor no size"
+awk -v w="$window_width" -v h="$window_height" -v W="$width" -v H="$height" \
+  'BEGIN { exit !(w <= W && h <= H) }' ||
+  fail "the window, $window_width x $window_height, is larger than the output"
+# The picture at the scale the window chose: whole pixels per inch below 144.
+fitted=''
+for _ in $(seq 10); do
+  import -window root "$work/screen.png"
+  convert "$work/screen.png" "$work/screen.ppm"
+  for ((dpi = 143; dpi >= 96; dpi--)); do
+    "$reference_tool" --scale "$(awk -v d=$dpi 'BEGIN { printf "%.17g", d / 96 }')" \
+      "$work/fitted.ppm" "${scene[@]}" 1 2>/dev/null
+    if "$find_tool" "$work/screen.ppm" "$work/fitted.ppm" >/dev/null; then fitted=$dpi; break; fi
+  done
+  [[ -z $fitted ]] || break
+  sleep 0.5
+done
+[[ -n $fitted ]] || fail "at 150 % the picture is the reference at no smaller scale"
+echo "at 150 %: the window ($window_width x $window_height) lies on the output, laid out at $fitted pixels per inch, its picture equal to the reference at that scale"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+pid=''
 echo "Wayland window test passed."
