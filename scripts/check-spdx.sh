@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every source file and script names the project's licence: a line
 # "SPDX-License-Identifier: GPL-3.0-or-later" among its first three lines (after a shebang or an
-# XML declaration). Sources are C++ files, CMake files and shell scripts; a script is also any
-# file that starts with "#!". Looks at the files git knows or would add (build folders and other
+# XML declaration). Sources are C++ files, CMake files, shell scripts and Windows Installer sources
+# (.wxs); a script is also any file that starts with "#!". Looks at the files git knows or would add (build folders and other
 # ignored files are left out); in a tree without git, at every file outside build*/.
 # Usage: scripts/check-spdx.sh [top folder]   (default: this script's repository)
 set -euo pipefail
@@ -20,7 +20,7 @@ missing=()
 while IFS= read -r -d '' file; do
   [[ -f $file ]] || continue  # deleted but not yet committed
   case $file in
-    *.cpp | *.cc | *.h | *.hpp | *.cmake | *.cmake.in | CMakeLists.txt | */CMakeLists.txt | *.sh) ;;
+    *.cpp | *.cc | *.h | *.hpp | *.cmake | *.cmake.in | CMakeLists.txt | */CMakeLists.txt | *.sh | *.wxs) ;;
     *) [[ $(head -c 2 "$file") == '#!' ]] || continue ;;
   esac
   head -n 3 "$file" | grep -q 'SPDX-License-Identifier: GPL-3\.0-or-later' || missing+=("$file")

@@ -22,13 +22,16 @@ test_packages=(
   xvfb xauth xdotool time imagemagick desktop-file-utils openbox
   weston qt6-wayland  # the window natively on Wayland, on weston's headless and X11 back ends
 )
-# The cross compilers, and Wine to run the Windows builds' tests (wine32 for the 32-bit one;
-# fonts-wine for the fonts Windows has: the caption buttons' symbols, "MS Sans Serif").
+# The cross compilers, wixl for the Windows Installer packages, and Wine to run the Windows builds'
+# tests (wine32 for the 32-bit one; fonts-wine for the fonts Windows has: the caption buttons'
+# symbols, "MS Sans Serif").
 windows_packages=(
-  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix zip
+  g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix zip wixl
   wine wine64 wine32:i386 fonts-wine
 )
 test_packages+=("${windows_packages[@]}")
+# msiinfo, msiextract and unzip: the version check and the installer test read the packages back.
+test_packages+=(msitools unzip)
 package_packages=(
   dpkg-dev file debootstrap desktop-file-utils imagemagick lintian appstream
 )

@@ -29,6 +29,10 @@ done
 tests/gui/windows_window_test.sh build/tools/reference_picture build/tools/window-layout-table \
   build-windows-i686/app/win32/plane-intersection.exe \
   build-windows-x86_64/app/win32/plane-intersection.exe
+# The installers: every carrier of the version agrees with the CMake project's, then each
+# package installed, started, repaired, upgraded and removed under Wine.
+scripts/check-versions.sh
+scripts/windows-installer-test.sh build-windows-i686 build-windows-x86_64
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
