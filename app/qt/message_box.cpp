@@ -6,6 +6,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QSpacerItem>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -33,6 +34,21 @@ int ToolkitTitleWidth(const QString& title) {
   return QFontMetrics(font).horizontalAdvance(title) + 2 * kButtonsAndBorder;
 }
 
+// The title bar the toolkit draws itself on Wayland has minimise and maximise buttons whatever
+// the box's flags ask: the box does not follow them.
+class StayNormal final : public QObject {
+ public:
+  using QObject::QObject;
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* box = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::WindowStateChange &&
+        (box->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
+      QTimer::singleShot(0, box, [box] { box->setWindowState(Qt::WindowNoState); });
+    }
+    return false;
+  }
+};
+
 }  // namespace
 
 int TitleBarWidth(const QString& title) {
@@ -51,6 +67,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* mainWindow, const QString& 
                                            mainWindow);
   box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowCloseButtonHint);
+  box->installEventFilter(new StayNormal(box.get()));
   // The box sizes itself to its text only; a spacer across its grid keeps the title whole.
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
     grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed), grid->rowCount(),

@@ -54,6 +54,19 @@ class MessageBoxTest : public QObject {
     QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
     QVERIFY2(width >= TitleBarWidth(title), qPrintable(QString::number(width)));
   }
+
+  // Qt's own title bar on Wayland offers minimise and maximise on any window: the box stays as
+  // it is.
+  void staysNormalWhenMinimisedOrMaximised() {
+    QWidget window;
+    for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
+      const auto box = MakeMessageBox(&window, QStringLiteral("Presek ravnin"), QStringLiteral("Ne."));
+      box->show();
+      QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+      box->setWindowState(state);
+      QTRY_COMPARE(box->windowState(), Qt::WindowNoState);
+    }
+  }
 };
 
 int main(int argc, char** argv) {
