@@ -154,6 +154,7 @@ void TWin32Window::DestroyWindow() {
   tooltips = nullptr;
   firstFocus = lastFocus = nullptr;
   controls.clear();
+  onScreenChanged = nullptr;  // the main window it would call is going
 }
 
 void TWin32Window::AddToolTip(const Control& control) const {
