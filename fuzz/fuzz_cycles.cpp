@@ -2,7 +2,9 @@
 #include "fuzz/fuzz_cycles.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstring>
 #include <sstream>
 #include <string_view>
@@ -98,27 +100,37 @@ class Comparison {
  public:
   explicit Comparison(std::size_t cycle) { out_ << "cycle " << cycle << ":"; }
 
-  void Doubles(const std::string& what, double program, double reference) {
-    if (std::bit_cast<std::uint64_t>(program) == std::bit_cast<std::uint64_t>(reference)) return;
-    out_.precision(17);
-    out_ << "\n  " << what << ": program " << program << ", reference " << reference;
-    differs_ = true;
+  // Names are built only for a difference: most cycles have none, and naming every value
+  // would cost more than comparing them.
+  void Doubles(std::string_view what, double program, double reference) {
+    if (Same(program, reference)) return;
+    Differs(std::string(what), program, reference);
   }
-  void Points(const std::string& what, std::span<const HPoint> program,
+  void Points(std::string_view what, std::span<const HPoint> program,
               std::span<const HPoint> reference) {
     for (std::size_t i = 0; i < program.size(); ++i) {
-      const std::string point = what + "[" + std::to_string(i) + "].";
-      Doubles(point + "x", program[i].x, reference[i].x);
-      Doubles(point + "y", program[i].y, reference[i].y);
-      Doubles(point + "z", program[i].z, reference[i].z);
-      Doubles(point + "w", program[i].w, reference[i].w);
+      const std::array<double, 4> p = {program[i].x, program[i].y, program[i].z, program[i].w};
+      const std::array<double, 4> r = {reference[i].x, reference[i].y, reference[i].z,
+                                       reference[i].w};
+      for (std::size_t k = 0; k < p.size(); ++k) {
+        if (Same(p[k], r[k])) continue;
+        Differs(std::string(what) + "[" + std::to_string(i) + "]." + "xyzw"[k], p[k], r[k]);
+      }
     }
   }
-  void Matrices(const std::string& what, const Matrix4& program, const Matrix4& reference) {
+  void Values(std::string_view what, std::span<const char* const> names,
+              std::span<const double> program, std::span<const double> reference) {
+    for (std::size_t i = 0; i < program.size(); ++i) {
+      if (Same(program[i], reference[i])) continue;
+      Differs(std::string(what) + "." + names[i], program[i], reference[i]);
+    }
+  }
+  void Matrices(std::string_view what, const Matrix4& program, const Matrix4& reference) {
     for (std::size_t r = 0; r < 4; ++r) {
       for (std::size_t c = 0; c < 4; ++c) {
-        Doubles(what + "[" + std::to_string(r) + "][" + std::to_string(c) + "]", program.m[r][c],
-                reference.m[r][c]);
+        if (Same(program.m[r][c], reference.m[r][c])) continue;
+        Differs(std::string(what) + "[" + std::to_string(r) + "][" + std::to_string(c) + "]",
+                program.m[r][c], reference.m[r][c]);
       }
     }
   }
@@ -131,6 +143,15 @@ class Comparison {
   }
 
  private:
+  static bool Same(double program, double reference) {
+    return std::bit_cast<std::uint64_t>(program) == std::bit_cast<std::uint64_t>(reference);
+  }
+  void Differs(const std::string& what, double program, double reference) {
+    out_.precision(17);
+    out_ << "\n  " << what << ": program " << program << ", reference " << reference;
+    differs_ = true;
+  }
+
   std::ostringstream out_;
   bool differs_ = false;
 };
@@ -186,6 +207,17 @@ void ComparePictures(Comparison& comparison, const TBitmap* program,
   comparison.Note(note.str());
 }
 
+constexpr std::array<const char*, 14> kGeometryNames = {
+    "plane1.a",       "plane1.b",    "plane1.c",    "plane1.d",       "plane2.a",
+    "plane2.b",       "plane2.c",    "plane2.d",    "nearestPoint.x", "nearestPoint.y",
+    "nearestPoint.z", "direction.x", "direction.y", "direction.z"};
+
+std::array<double, 14> GeometryValues(const SceneGeometry& g) {
+  return {g.plane1.a,       g.plane1.b,    g.plane1.c,    g.plane1.d,       g.plane2.a,
+          g.plane2.b,       g.plane2.c,    g.plane2.d,    g.nearestPoint.x, g.nearestPoint.y,
+          g.nearestPoint.z, g.direction.x, g.direction.y, g.direction.z};
+}
+
 void CompareAfterCycle(std::size_t cycle, CycleEnd programEnd, CycleEnd referenceEnd,
                        RecordingArea& area, ReferenceProgram& reference) {
   Comparison comparison(cycle);
@@ -203,6 +235,9 @@ void CompareAfterCycle(std::size_t cycle, CycleEnd programEnd, CycleEnd referenc
   comparison.Doubles("shiftY", v.shiftY, r.shiftY);
   comparison.Doubles("drawCount", v.drawCount, r.drawCount);
   comparison.Points("SceneTable", SceneTable, reference.scene);
+  // Before the projection rounds them away, the differences of a scene's last bits show here.
+  comparison.Values("LastSceneGeometry", kGeometryNames, GeometryValues(LastSceneGeometry),
+                    GeometryValues(reference.geometry));
   comparison.Matrices("ViewMatrix", ViewMatrix, reference.viewMatrix);
   comparison.Matrices("ScreenShiftMatrix", ScreenShiftMatrix, reference.shiftMatrix);
   comparison.Points("AxisTable", AxisTable, reference.axes);
@@ -213,10 +248,37 @@ void CompareAfterCycle(std::size_t cycle, CycleEnd programEnd, CycleEnd referenc
 
 }  // namespace
 
+std::string FuzzNumberText(double value, const std::string& separator) {
+  std::array<char, 64> buffer{};
+  const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+  if (error != std::errc()) throw std::logic_error("to_chars failed");
+  std::string text;
+  for (const char* c = buffer.data(); c != end; ++c) {
+    if (*c == '.') {
+      text += separator;
+    } else {
+      text += *c;
+    }
+  }
+  return text;
+}
+
 FuzzSession DecodeFuzzSession(std::span<const std::uint8_t> bytes) {
   FuzzSession session;
-  session.separator = TakeLine(bytes).starts_with(',') ? "," : ".";
-  for (std::string& text : session.texts) text = TakeLine(bytes);
+  const std::string mode = TakeLine(bytes);
+  const bool numbers = mode.starts_with(kFuzzNumberMode);
+  session.separator = std::string_view(mode).substr(numbers ? 1 : 0).starts_with(',') ? "," : ".";
+  for (std::string& text : session.texts) {
+    if (!numbers) {
+      text = TakeLine(bytes);
+      continue;
+    }
+    std::uint64_t bits = 0;
+    for (std::size_t i = 0; i < kFuzzNumberBytes; ++i) {
+      bits |= std::uint64_t{TakeByte(bytes)} << (8 * i);
+    }
+    text = FuzzNumberText(std::bit_cast<double>(bits), session.separator);
+  }
   while (!bytes.empty() && session.actions.size() < kFuzzMaxActions) {
     const int kind = TakeByte(bytes) % kFuzzActionKinds;
     if (kind < 12) {

@@ -5,9 +5,17 @@
 // behind must agree.
 //
 // Byte format, lines ending with '\n':
-//   line 0        the decimal separator: "," when the line starts with a comma, else "."
-//   lines 1 … 18  the eighteen coordinate field texts at the start (any bytes but '\n');
-//                 lines the input does not reach are empty texts
+//   line 0        the mode and the decimal separator. In the text mode the separator is ","
+//                 when the line starts with a comma, else ".", and
+//   lines 1 … 18  are the eighteen coordinate field texts at the start (any bytes but '\n');
+//                 lines the input does not reach are empty texts.
+//                 In the number mode line 0 starts with '#', the separator is "," when a comma
+//                 follows the '#', else ".", and instead of lines 1 … 18 come 144 bytes (as far
+//                 as the input reaches; the rest are 0): eighteen IEEE doubles, 8 bytes each,
+//                 least significant byte first, any bit pattern. Each field gets the shortest
+//                 text that reads back to its double (std::to_chars), with the separator in
+//                 place of '.'; infinities and NaNs become "inf", "-inf", "nan", "-nan".
+//                 Rounding arithmetic comes easily so: a mutated low byte is a long decimal.
 //   the rest      actions, one byte each, taken as byte % 16; at most kFuzzMaxActions count:
 //                   0 … 11  press the step button of that ViewStep (change, then a cycle)
 //                   12, 15  press the draw button (a cycle)
@@ -57,6 +65,12 @@ struct FuzzSession {
 
 FuzzSession DecodeFuzzSession(std::span<const std::uint8_t> bytes);
 
+// The number mode's text for one double: the shortest that reads back to it, separator for '.'.
+std::string FuzzNumberText(double value, const std::string& separator);
+
+inline constexpr char kFuzzNumberMode = '#';
+inline constexpr std::size_t kFuzzNumberBytes = 8;
+
 // The program and the reference disagreed, or a failure came without a message. Not an
 // Exception: nothing catches it.
 class FuzzCheckFailure : public std::logic_error {
@@ -66,7 +80,8 @@ class FuzzCheckFailure : public std::logic_error {
 
 // Resets the program's module-level state, sets the separator, binds fake fields and a fresh
 // 585 × 513 recording area, and plays the actions; after every cycle compares the program
-// with the reference: how the cycle ended, ViewState with drawCount, SceneTable, ViewMatrix,
+// with the reference: how the cycle ended, ViewState with drawCount, SceneTable, the planes,
+// nearest point and direction of the last scene built (LastSceneGeometry), ViewMatrix,
 // ScreenShiftMatrix and AxisTable bit for bit, every call on the area and its canvas in order,
 // and the picture. Returns how each cycle ended. FuzzCheckFailure on the first difference;
 // any exception but the four the window reports passes out.

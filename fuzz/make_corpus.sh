@@ -60,7 +60,7 @@ action() {
 seed() {
   local name=$1 separator=$2 texts=$3
   shift 3
-  read -r -a fields <<<"$texts"
+  read -r -d "" -a fields <<<"$texts" || true  # blanks and line ends alike
   [[ ${#fields[@]} -eq 18 ]] || { echo "$name: ${#fields[@]} texts" >&2; exit 1; }
   {
     printf '%s\n' "$separator"
@@ -72,6 +72,21 @@ seed() {
 
 # seed_raw NAME: the bytes come from stdin, for texts with blanks or other odd bytes.
 seed_raw() { cat >"$out/$1"; }
+
+# seed_numbers NAME SEPARATOR "EIGHTEEN NUMBERS" [ACTION …]: the number mode, each number
+# (Perl's reading of it: decimals, inf, nan) as its eight bytes, least significant first.
+seed_numbers() {
+  local name=$1 separator=$2 numbers=$3
+  shift 3
+  read -r -d "" -a fields <<<"$numbers" || true
+  [[ ${#fields[@]} -eq 18 ]] || { echo "$name: ${#fields[@]} numbers" >&2; exit 1; }
+  {
+    printf '#%s\n' "$separator"
+    perl -e 'print pack("d<*", map { $_ + 0 } @ARGV)' -- "${fields[@]}"
+    local a
+    for a in "$@"; do action "$a"; done
+  } >"$out/$name"
+}
 
 # Worked examples, then the same with the two blocks exchanged.
 seed x0-y0 . "$x0 $y0" $draw
@@ -140,3 +155,33 @@ printf '.\n\ninf\nnan\n0x10\n1.2.3\n1e\n-\n.\n1 0\n0\n0\n0\n0\n0\n0\n0\n0\n0\n\x
   seed_raw bad-texts
 printf '.\n%s\n%s\n\x0c' "$(repeat 25 č | tr -d ' ')" "$(repeat 17 0 | tr ' ' '\n')" |
   seed_raw long-utf8-text
+
+# Decimals whose products and sums round, so that every fixed order of the arithmetic shows in the last
+# bits (the cases of tests/fixed_order_test.cpp), as texts and in the number mode.
+rounding_a="-7.6 -4.9 -0.6  0.2 -2.5 -0.5  0.3 4.4 3.9  -9.4 4.1 5.9  -9.6 3.6 -4.7  -5.8 1.7 -5"
+rounding_b="299.3 -7.6 9.5  307.4 7.2 9.8  303.7 -9 -1.2
+  297.1 -6.2 -0.4  296.8 -4.6 1.9  292.8 -5.2 6.5"
+seed rounding-a . "$rounding_a" $draw $AlfaUp $BetaDown $ZoomUp $ShiftYUp $DistanceDown
+seed rounding-b . "$rounding_b" $draw $(repeat 39 $AlfaUp) $(repeat 27 $BetaUp)
+seed long-decimals . "0.30000000000000004 0.1 -0.7  1.0000000000000002 3.3333333333333335 0.2
+  -1.4142135623730951 2.718281828459045 0.6666666666666666  0.1 0.2 0.3
+  -3.141592653589793 1.7320508075688772 0.01  -0.9999999999999999 5.551115123125783e-17 7.7" \
+  $draw $BetaUp $DistanceUp
+seed long-decimals-comma , "0,30000000000000004 0,1 -0,7  1,0000000000000002 3,3333333333333335 0,2
+  -1,4142135623730951 2,718281828459045 0,6666666666666666  0,1 0,2 0,3
+  -3,141592653589793 1,7320508075688772 0,01  -0,9999999999999999 5,551115123125783e-17 7,7" $draw
+seed_numbers numbers-rounding-a . "$rounding_a" $draw $AlfaDown $BetaUp $ZoomDown $ShiftXUp
+seed_numbers numbers-rounding-b , "$rounding_b" $draw $(repeat 9 $AlfaUp) $DistanceUp
+seed_numbers numbers-thirds . "0 0 0  0 0.3333333333333333 0.1  0.7 0 1.0000000000000002
+  0.1 0.2 0.3  0.7 0.1 1.1  1.3 -0.9 0.5" $draw $(repeat 3 $BetaDown) $ZoomUp
+seed_numbers numbers-x300-y400 . "300.1 0 0  300.1 1.1 0  300.1 0 1.3  0 400.7 0  0 400.7 1.9
+  1.7 400.7 0" $draw $(repeat 12 $AlfaDown) $ShiftYDown
+seed_numbers numbers-special . "inf -inf nan  -0 4.9e-324 2.2250738585072014e-308
+  1.7976931348623157e308 -1e-300 1e300  0 0 0  0 0 1  1 0 0" $draw
+seed_numbers numbers-tiny-normals . "0 0 0  0 1e-160 0  0 0 1e-160  0 0 0  0 0 1e-160
+  1e-160 0 0" $draw
+# The worked examples in the number mode: a mutated low byte of an integer is a long decimal.
+seed_numbers numbers-x0-y0 . "$x0 $y0" $draw $AlfaUp $BetaUp
+seed_numbers numbers-x0-zy100 . "$x0 $zy100" $draw $ZoomDown $DistanceUp
+seed_numbers numbers-x300-y400-plain . "$x300 $y400" $draw $ShiftXDown
+seed_numbers numbers-zy100-x0spread , "$zy100 $x0spread" $draw $BetaDown

@@ -74,7 +74,7 @@ void WriteDifference(HPoint& point, const V3& base, double factor, const V3& v) 
 }
 
 // Stage 2.
-void BuildScene(TSceneTable& table, const std::array<double, 18>& in) {
+void BuildScene(TSceneTable& table, SceneGeometry& geometry, const std::array<double, 18>& in) {
   const PlaneEq p1 = PlaneThrough(&in[0]);
   const PlaneEq p2 = PlaneThrough(&in[9]);
   const double a1 = p1.n.x, b1 = p1.n.y, c1 = p1.n.z, d1 = p1.d;
@@ -114,6 +114,7 @@ void BuildScene(TSceneTable& table, const std::array<double, 18>& in) {
   WriteDifference(table[7], a, p, u2);
   WriteSum(table[8], p, u2, b);
   WriteDifference(table[9], b, p, u2);
+  geometry = {{a1, b1, c1, d1}, {a2, b2, c2, d2}, {c.x, c.y, c.z}, {e.x, e.y, e.z}};
 }
 
 // Stage 3.
@@ -252,7 +253,7 @@ CycleEnd ReferenceRedraw(ReferenceProgram& program, const CoordinateTexts& texts
                          std::string_view separator) {
   try {
     const std::array<double, 18> input = ReadCoordinates(texts, separator);
-    BuildScene(program.scene, input);
+    BuildScene(program.scene, program.geometry, input);
     ApplyDefaults(program.view);
     program.viewMatrix = ViewMatrixOf(program.view);
     ProjectScene(program);

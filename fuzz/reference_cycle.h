@@ -10,6 +10,7 @@
 #include "fuzz/observed.h"
 #include "fuzz/reference_surface.h"
 #include "geometry/coordinate_input.h"
+#include "geometry/scene.h"
 #include "geometry/types.h"
 #include "view/view_state.h"
 
@@ -20,6 +21,7 @@ inline constexpr int kReferenceAreaHeight = 513;
 struct ReferenceProgram {
   TViewState view{0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0};
   TSceneTable scene{};
+  SceneGeometry geometry{};  // the planes, the nearest point and the direction, once all is written
   Matrix4 viewMatrix{};
   Matrix4 shiftMatrix{};
   std::array<HPoint, 4> axes{};

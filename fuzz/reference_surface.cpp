@@ -9,6 +9,25 @@ namespace {
 constexpr TColor kWhite = 0xFFFFFF;
 }  // namespace
 
+// The fuzzer's coverage probes, and the sanitizer's check of every store, made filling pixel
+// by pixel the slowest part of a whole cycle: one row is filled so, the others are copies of
+// it. The loop has no branch worth guiding the fuzzer by.
+#if defined(__clang__)
+#define PLANE_NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define PLANE_NO_COVERAGE
+#endif
+
+PLANE_NO_COVERAGE void ReferenceSurface::FillWhite(int left, int top, int right, int bottom) {
+  if (left >= right || top >= bottom) return;
+  const auto rowStart = [this, left](int y) {
+    return pixels_.begin() + static_cast<std::ptrdiff_t>(y) * pictureWidth_ + left;
+  };
+  const auto first = rowStart(top);
+  std::fill(first, first + (right - left), kWhite);
+  for (int y = top + 1; y < bottom; ++y) std::copy(first, first + (right - left), rowStart(y));
+}
+
 void ReferenceSurface::Resize(int width, int height) {
   areaWidth_ = width;
   areaHeight_ = height;
@@ -25,19 +44,15 @@ void ReferenceSurface::GetCanvas() {
   hasPicture_ = true;
   pictureWidth_ = std::max(areaWidth_, 0);
   pictureHeight_ = std::max(areaHeight_, 0);
-  pixels_.assign(static_cast<std::size_t>(pictureWidth_) * static_cast<std::size_t>(pictureHeight_),
-                 kWhite);
+  pixels_.resize(static_cast<std::size_t>(pictureWidth_) *
+                 static_cast<std::size_t>(pictureHeight_));
+  FillWhite(0, 0, pictureWidth_, pictureHeight_);
 }
 
 void ReferenceSurface::FillRect(const TRect& rect) {
   log_.push_back({AreaCall::FillRect, rect.left, rect.top, rect.right, rect.bottom});
-  const int left = std::max(rect.left, 0);
-  const int right = std::min(rect.right, pictureWidth_);
-  if (left >= right) return;
-  for (int y = std::max(rect.top, 0); y < std::min(rect.bottom, pictureHeight_); ++y) {
-    const auto row = pixels_.begin() + static_cast<std::ptrdiff_t>(y) * pictureWidth_;
-    std::fill(row + left, row + right, kWhite);
-  }
+  FillWhite(std::max(rect.left, 0), std::max(rect.top, 0), std::min(rect.right, pictureWidth_),
+            std::min(rect.bottom, pictureHeight_));
 }
 
 void ReferenceSurface::SetPenColor(TColor colour) {

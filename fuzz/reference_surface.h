@@ -35,6 +35,8 @@ class ReferenceSurface {
 
  private:
   void Light(std::int64_t x, std::int64_t y);
+  // White from column left to right, row top to bottom, all within the picture.
+  void FillWhite(int left, int top, int right, int bottom);
 
   int areaWidth_;
   int areaHeight_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/scene.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "geometry/checked.h"
@@ -47,13 +49,32 @@ std::string PlanePointsReason(const char* whichPlane) {
          "še razločilo.";
 }
 
+// The normal scaled by a power of two, exactly, so that its largest component is about 1.
+Vec3 Rescaled(const CVec& n) {
+  const double x = n.x.value(), y = n.y.value(), z = n.z.value();
+  int exponent = 0;
+  std::frexp(std::max({std::fabs(x), std::fabs(y), std::fabs(z)}), &exponent);
+  return {std::ldexp(x, -exponent), std::ldexp(y, -exponent), std::ldexp(z, -exponent)};
+}
+
 // Says what is wrong with input whose intersection line has no point in the plane z = 0.
-std::string DegenerateInputReason(const CVec& n1, const CVec& n2, const CVec& direction) {
+std::string DegenerateInputReason(const CVec& n1, const CVec& n2) {
   // A zero normal also comes from points so close together that the products of their
   // differences underflow: then they neither lie on one line nor coincide.
   if (IsZero(n1)) return PlanePointsReason("prve");
   if (IsZero(n2)) return PlanePointsReason("druge");
-  if (IsZero(direction)) return "Ravnini sta vzporedni ali enaki, zato se ne sekata v premici.";
+  // Tiny normals have a cross product that underflows, and the computed direction may then
+  // be zero, or parallel to the XY plane, when the line is neither. The same normals at
+  // ordinary size, scaled exactly, tell which it is.
+  const Vec3 r1 = Rescaled(n1), r2 = Rescaled(n2);
+  const Vec3 line{r1.y * r2.z - r1.z * r2.y, r1.z * r2.x - r1.x * r2.z,
+                  r1.x * r2.y - r1.y * r2.x};
+  if (line.z != 0.0) {
+    return "Točke ravnin so si preblizu, da bi računanje še določilo njuno presečno premico.";
+  }
+  if (line.x == 0.0 && line.y == 0.0) {
+    return "Ravnini sta vzporedni ali enaki, zato se ne sekata v premici.";
+  }
   return "Presečna premica je vzporedna z ravnino XY, zato je ni mogoče izrisati.";
 }
 
@@ -93,9 +114,9 @@ void BuildScene(const SceneInput& input) {
   try {
     y0 = (d1 * a2 - d2 * a1) / (a1 * b2 - a2 * b1);
   } catch (const EZeroDivide&) {
-    throw EZeroDivide(DegenerateInputReason(n1, n2, e));
+    throw EZeroDivide(DegenerateInputReason(n1, n2));
   } catch (const EInvalidOp&) {
-    throw EInvalidOp(DegenerateInputReason(n1, n2, e));
+    throw EInvalidOp(DegenerateInputReason(n1, n2));
   }
   const Checked x0 = (d1 * b2 - d2 * b1) / (a2 * b1 - a1 * b2);
   const CVec p0{x0, y0, 0.0};

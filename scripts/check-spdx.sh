@@ -2,18 +2,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that every source file and script names the project's licence: a line
 # "SPDX-License-Identifier: GPL-3.0-or-later" among its first three lines (after a shebang or an
-# XML declaration). Sources are C++ files, CMake files, shell scripts and Windows Installer sources
-# (.wxs); a script is also any file that starts with "#!". Looks at the files git knows or would add (build folders and other
-# ignored files are left out); in a tree without git, at every file outside build*/.
+# XML declaration). Sources are C++ files, CMake files, shell scripts and Windows Installer
+# sources (.wxs); a script is also any file that starts with "#!". Looks at the files git
+# tracks, so that build folders of any name and other files nobody committed are left out; in a
+# tree that is not a git checkout of its own (an unpacked archive), at every file outside the
+# folders that hold a CMakeCache.txt.
 # Usage: scripts/check-spdx.sh [top folder]   (default: this script's repository)
 set -euo pipefail
 top=${1:-$(dirname "$0")/..}
 cd "$top"
 
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  list_files() { git ls-files -z --cached --others --exclude-standard; }
+# The top folder's own checkout, not one that happens to contain it.
+if [[ $(git rev-parse --show-toplevel 2>/dev/null) == "$(pwd -P)" ]]; then
+  list_files() { git ls-files -z --cached; }
 else
-  list_files() { find . -path './build*' -prune -o -path ./.git -prune -o -type f -printf '%P\0'; }
+  echo "No git checkout at $(pwd -P): checking every file outside CMake build folders." >&2
+  list_files() {
+    find . -type d \( -name .git -o -exec test -e '{}/CMakeCache.txt' \; \) -prune \
+      -o -type f -printf '%P\0'
+  }
 fi
 
 missing=()
@@ -21,7 +28,7 @@ while IFS= read -r -d '' file; do
   [[ -f $file ]] || continue  # deleted but not yet committed
   case $file in
     *.cpp | *.cc | *.h | *.hpp | *.cmake | *.cmake.in | CMakeLists.txt | */CMakeLists.txt | *.sh | *.wxs) ;;
-    *) [[ $(head -c 2 "$file") == '#!' ]] || continue ;;
+    *) [[ $(head -c 2 "$file" | tr -d '\0') == '#!' ]] || continue ;;
   esac
   head -n 3 "$file" | grep -q 'SPDX-License-Identifier: GPL-3\.0-or-later' || missing+=("$file")
 done < <(list_files)

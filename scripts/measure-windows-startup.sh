@@ -17,8 +17,6 @@ source scripts/lib/xvfb.sh
 source scripts/lib/cleanup.sh
 source scripts/lib/median.sh
 
-program=
-stop_program() { [[ -z $program ]] || kill "$program" 2>/dev/null || true; }
 on_exit stop_xvfb
 on_exit stop_wine
 on_exit stop_program

@@ -27,8 +27,6 @@ configure_and_build "$build" "plane-intersection window-layout-table" \
   -DCMAKE_BUILD_TYPE=Release -DPLANE_TESTS=OFF -DPLANE_BENCHMARKS=OFF
 load_layout "$build/tools/window-layout-table"
 
-program=
-stop_program() { [[ -z $program ]] || kill "$program" 2>/dev/null || true; }
 on_exit stop_xvfb
 start_xvfb 1280x1024x24
 on_exit stop_program

@@ -24,8 +24,6 @@ source scripts/lib/xvfb.sh
 
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-program=
-stop_program() { [[ -z $program ]] || kill "$program" 2>/dev/null || true; }
 on_exit stop_xvfb
 on_exit stop_wine
 on_exit stop_program

@@ -8,6 +8,7 @@
 
 inline void ResetProgramState() {
   SceneTable = {};
+  LastSceneGeometry = {};
   ViewState = {};
   ViewMatrix = {};
   ScreenShiftMatrix = {};

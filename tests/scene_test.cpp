@@ -96,6 +96,10 @@ TEST(BuildScene, DegenerateInputRaisesItsKindAndLeavesTheTableUntouched) {
   const std::string collinear2 = "Točke druge ravnine ležijo na isti premici" + tooClose;
   const std::string parallel = "Ravnini sta vzporedni ali enaki, zato se ne sekata v premici.";
   const std::string level = "Presečna premica je vzporedna z ravnino XY, zato je ni mogoče izrisati.";
+  const std::string tooCloseForLine =
+      "Točke ravnin so si preblizu, da bi računanje še določilo njuno presečno premico.";
+  // Planes whose normals are 1e-200 long: the products of their cross product are 1e-400.
+  const std::array<double, 9> tinyX0 = {0, 0, 0, 0, 1e-100, 0, 0, 0, 1e-100};
   const Degenerate cases[] = {
       {"first plane's points on one line", Join({0, 0, 0, 1, 1, 1, 2, 2, 2}, kPlaneY0),
        Kind::InvalidOp, collinear1},
@@ -107,6 +111,15 @@ TEST(BuildScene, DegenerateInputRaisesItsKindAndLeavesTheTableUntouched) {
       {"first plane's points too close together", Join({0, 0, 0, 0, 1e-200, 0, 0, 0, 1e-200}, kPlaneY0),
        Kind::InvalidOp, collinear1},
       {"the same three points twice", Join(kPlaneY0, kPlaneY0), Kind::InvalidOp, parallel},
+      // The planes x = 0 and y = 0 meet in the Z axis, but their direction underflows to zero.
+      {"cross product of tiny normals underflows",
+       Join(tinyX0, {0, 0, 0, 0, 0, 1e-100, 1e-100, 0, 0}), Kind::InvalidOp, tooCloseForLine},
+      // The line through the origin along (0, −1, 1e-200) meets z = 0 there, but the z of its
+      // direction underflows.
+      {"the direction's z underflows", Join(tinyX0, {0, 0, 0, 1, 0, 0, 0, 1, -1e-200}),
+       Kind::InvalidOp, tooCloseForLine},
+      {"tiny normals of parallel planes", Join(tinyX0, {1, 0, 0, 1, 1e-100, 0, 1, 0, 1e-100}),
+       Kind::InvalidOp, parallel},
       {"parallel planes x = 0 and x = 1", Join(kPlaneX0, {1, 0, 0, 1, 1, 0, 1, 0, 1}),
        Kind::ZeroDivide, parallel},
       {"parallel planes z = 0 and z = 1",

@@ -7,6 +7,7 @@
 #                                      its failure is ignored and the others still run
 #   on_exit_checked COMMAND [ARG...]   the same, but its failure fails a script that would
 #                                      otherwise succeed (something could not be undone)
+#   program=PID; on_exit stop_program  the program under test, if one runs, is ended at exit
 
 _on_exit_steps=()
 
@@ -37,3 +38,7 @@ _register_on_exit() {
 
 on_exit() { _register_on_exit 0 "$@"; }
 on_exit_checked() { _register_on_exit 1 "$@"; }
+
+program=
+# shellcheck disable=SC2317  # run at exit
+stop_program() { [[ -z $program ]] || kill "$program" 2>/dev/null || true; }

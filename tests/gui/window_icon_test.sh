@@ -7,7 +7,7 @@
 # one beside it.
 # Usage: window_icon_test.sh PROGRAM ICON_48x48.png
 set -euo pipefail
-program=$1
+executable=$1
 png=$2
 for tool in Xvfb:xvfb xprop:x11-utils xdotool:xdotool convert:imagemagick; do
   command -v "${tool%%:*}" >/dev/null || { echo "Needs ${tool%%:*} (Debian package ${tool#*:})" >&2; exit 1; }
@@ -20,16 +20,14 @@ source "$lib/cleanup.sh"
 source "$lib/xvfb.sh"
 tmp=$(mktemp -d)
 on_exit rm -rf "$tmp"
-pid=
-stop_program() { [[ -z $pid ]] || kill "$pid" 2>/dev/null || true; }
 on_exit stop_xvfb
 start_xvfb 1280x1024x24
 on_exit stop_program
 
 mkdir "$tmp/data"
-QT_QPA_PLATFORM=xcb XDG_DATA_DIRS=$tmp/data XDG_DATA_HOME=$tmp/data "$program" >"$tmp/program.log" 2>&1 &
-pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+QT_QPA_PLATFORM=xcb XDG_DATA_DIRS=$tmp/data XDG_DATA_HOME=$tmp/data "$executable" >"$tmp/program.log" 2>&1 &
+program=$!
+window=$(timeout 30 xdotool search --sync --onlyvisible --pid "$program" 2>/dev/null | head -n1 || true)
 [[ -n $window ]] || { echo "No window appeared within 30 s:" >&2; cat "$tmp/program.log" >&2; exit 1; }
 
 # The property as numbers: width, height, then width*height ARGB pixels, for each image.

@@ -27,8 +27,6 @@ source scripts/lib/xvfb.sh
 
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-program=
-stop_program() { [[ -z $program ]] || kill "$program" 2>/dev/null || true; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 load_layout "$layout_tool"

@@ -8,7 +8,7 @@
 # window's scale.
 # Usage: x_window_test.sh program line_thickness window-layout-table
 set -euo pipefail
-program=$1
+executable=$1
 measure=$2
 layout_tool=$3
 screen_width=1366 screen_height=768
@@ -31,9 +31,7 @@ read -r _ _ image_width image_height <<<"${layout_rect[Image1]}"
 read -r client_width client_height <<<"${layout_rect[Form]}"
 work=$(mktemp -d)
 on_exit rm -rf "$work"
-wm='' pid=''
-# shellcheck disable=SC2317  # run at exit
-stop_program() { [[ -z $pid ]] || kill "$pid" 2>/dev/null || true; }
+wm=''
 # shellcheck disable=SC2317  # run at exit
 stop_wm() { [[ -z $wm ]] || kill "$wm" 2>/dev/null || true; }
 
@@ -53,8 +51,8 @@ scene=("${demo_scene[@]}")
 
 failed=0
 for scale in 1.25 1.5 2; do
-  QT_SCALE_FACTOR=$scale "$program" >"$work/program.log" 2>&1 &
-  pid=$!
+  QT_SCALE_FACTOR=$scale "$executable" >"$work/program.log" 2>&1 &
+  program=$!
   window=$(timeout 20 xdotool search --sync --onlyvisible --class plane-intersection | head -n1 || true)
   [[ -n $window ]] || { echo "no window at scale $scale" >&2; cat "$work/program.log" >&2; exit 1; }
   # The window manager has framed the window once it states the frame's extents.
@@ -116,7 +114,7 @@ for scale in 1.25 1.5 2; do
   even=''
   for _ in $(seq 20); do
     sleep 0.5
-    kill -0 "$pid" || { echo "the program ended" >&2; cat "$work/program.log" >&2; exit 1; }
+    kill -0 "$program" || { echo "the program ended" >&2; cat "$work/program.log" >&2; exit 1; }
     import -window root "$shot"
     convert "$shot" -crop "${visible_width}x${visible_height}+${X}+${Y}" +repage "$work/area.png"
     if "$measure" "$work/area.png" FF0000 "$thickness" >"$work/measured" 2>&1; then
@@ -128,8 +126,8 @@ for scale in 1.25 1.5 2; do
   [[ -n $even ]] || { echo "  uneven or missing line" >&2; failed=1; }
   [[ -z ${KEEP_SHOTS:-} ]] || cp "$shot" "$KEEP_SHOTS/x-window-$scale.png"
 
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  pid=
+  kill "$program"
+  wait "$program" 2>/dev/null || true
+  program=
 done
 exit $failed
