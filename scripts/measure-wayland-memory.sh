@@ -19,7 +19,7 @@ source scripts/lib/weston.sh
 source scripts/lib/xvfb.sh
 configure_and_build build-release "plane-intersection" -DCMAKE_BUILD_TYPE=Release \
   -DPLANE_BENCHMARKS=OFF -DPLANE_TESTS=OFF >/dev/null
-program=build-release/app/qt/plane-intersection
+executable=build-release/app/qt/plane-intersection
 
 tmp=$(mktemp -d)
 on_exit rm -rf "$tmp"
@@ -31,7 +31,7 @@ x_display=$DISPLAY
 
 # One run with the given environment: prints "kilobytes gpu-stack title-bar stderr-lines".
 measure_once() {
-  /usr/bin/time -v -o "$tmp/time.log" env "$@" "$program" >/dev/null 2>"$tmp/stderr" &
+  /usr/bin/time -v -o "$tmp/time.log" env "$@" "$executable" >/dev/null 2>"$tmp/stderr" &
   local runner=$! pid='' previous='' current _
   for _ in $(seq 100); do
     pid=$(pgrep -P "$runner" | head -n1 || true)

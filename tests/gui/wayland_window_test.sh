@@ -13,7 +13,7 @@
 # Usage: wayland_window_test.sh PROGRAM REFERENCE-TOOL FIND-PICTURE-TOOL
 set -euo pipefail
 [[ $# -eq 3 ]] || { echo "usage: $0 PROGRAM REFERENCE-TOOL FIND-PICTURE-TOOL" >&2; exit 2; }
-program=$(realpath "$1") reference_tool=$(realpath "$2") find_tool=$(realpath "$3")
+executable=$(realpath "$1") reference_tool=$(realpath "$2") find_tool=$(realpath "$3")
 cd "$(dirname "$0")/../.."
 
 for tool in Xvfb weston xdotool import convert; do
@@ -30,9 +30,6 @@ source scripts/lib/xvfb.sh
 work=$(mktemp -d)
 on_exit rm -rf "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-pid=''
-# shellcheck disable=SC2317  # run at exit
-stop_program() { [[ -z $pid ]] || kill "$pid" 2>/dev/null || true; }
 
 width=1280 height=800
 on_exit stop_xvfb
@@ -55,7 +52,7 @@ wait_for_picture() {
   local place=''
   for _ in $(seq 20); do
     sleep 0.5
-    kill -0 "$pid" 2>/dev/null || { cat "$work/stderr" >&2; fail "the program ended"; }
+    kill -0 "$program" 2>/dev/null || { cat "$work/stderr" >&2; fail "the program ended"; }
     place=$(find_on_screen "$1")
     [[ -z $place ]] || break
   done
@@ -66,9 +63,9 @@ scene=("${demo_scene[@]}")
 "$reference_tool" "$work/reference.ppm" "${scene[@]}" 1 2>/dev/null
 
 # The protocol log (WAYLAND_DEBUG) goes to stderr with the program's own messages.
-QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client DISPLAY= LANG=C.UTF-8 "$program" \
+QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client DISPLAY= LANG=C.UTF-8 "$executable" \
   >"$work/stdout" 2>"$work/stderr" &
-pid=$!
+program=$!
 for _ in $(seq 100); do
   grep -q 'xdg_toplevel@[0-9]*\.set_title' "$work/stderr" && break
   sleep 0.1
@@ -117,9 +114,9 @@ done
 grep -q "$box\.destroy()" "$work/stderr" || fail "Enter did not close the message box"
 [[ -n $(wait_for_picture "$work/reference.ppm") ]] || fail "the picture did not stay"
 
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=''
+kill "$program"
+wait "$program" 2>/dev/null || true
+program=
 # Every line a client's protocol log writes starts with its time in brackets.
 if grep -v '^\[ *[0-9.]*\]' "$work/stderr" >"$work/printed"; then
   cat "$work/printed" >&2
@@ -128,8 +125,8 @@ fi
 
 # 150 %: 513 × 1.5 and a title bar are more than 800.
 QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1.5 WAYLAND_DEBUG=client DISPLAY= LANG=C.UTF-8 \
-  "$program" >"$work/stdout" 2>"$work/stderr" &
-pid=$!
+  "$executable" >"$work/stdout" 2>"$work/stderr" &
+program=$!
 for _ in $(seq 100); do
   grep -q 'set_window_geometry' "$work/stderr" && break
   sleep 0.1
@@ -165,7 +162,7 @@ for _ in $(seq 10); do
 done
 [[ -n $fitted ]] || fail "at 150 % the picture is the reference at no smaller scale"
 echo "at 150 %: the window ($window_width x $window_height) lies on the output, laid out at $fitted pixels per inch, its picture equal to the reference at that scale"
-kill "$pid"
-wait "$pid" 2>/dev/null || true
-pid=''
+kill "$program"
+wait "$program" 2>/dev/null || true
+program=
 echo "Wayland window test passed."
