@@ -8,8 +8,10 @@
 
 TForm::TForm(TWindowPort& port, const TWindowLayout& layout,
              std::span<const TComponent> components)
-    : port_(port) {
+    : port_(port), layout_(layout) {
   port.CreateWindow(layout);
+  FitToScreen();
+  port.OnScreenChanged([this] { FitToScreen(); });
   std::vector<const TComponent*> tabStops;
   for (const TComponent& c : components) {
     port.CreateControl(c);
@@ -33,6 +35,12 @@ TForm::TForm(TWindowPort& port, const TWindowLayout& layout,
     return a->tabOrder < b->tabOrder;
   });
   port.SetTabOrder(tabStops);
+}
+
+void TForm::FitToScreen() {
+  const TScreenRoom room = port_.ScreenRoom();
+  port_.SetWindowScale(FittingScale(room.scale, {layout_.clientWidth, layout_.clientHeight},
+                                    room.frame, room.available));
 }
 
 template <typename Control>

@@ -29,9 +29,14 @@ class TForm {
   TImage* ImageNamed(const char* name) const;
 
  private:
+  // The window at the largest scale, up to its screen's own, at which the whole of it fits the
+  // screen's free area.
+  void FitToScreen();
+
   template <typename Control>
   Control* Named(const char* name) const;
 
   TWindowPort& port_;
+  const TWindowLayout& layout_;
   std::vector<std::unique_ptr<TControl>> controls_;
 };

@@ -38,6 +38,9 @@ class TToolkitPort final : public TWindowPort {
   void ShowMessage(const std::string& message) override;
   void SetAccessibleDescription(const TComponent& component, const std::string& words) override;
   double ScreenScale() const override;
+  TScreenRoom ScreenRoom() const override;
+  void SetWindowScale(double scale) override;
+  void OnScreenChanged(std::function<void()> moved) override;
   std::string DecimalSeparator() const override;
   int Run() override;
 

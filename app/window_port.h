@@ -15,7 +15,15 @@
 #include <vector>
 
 #include "app/window_layout.h"
+#include "app/window_scale.h"
 #include "render/bitmap.h"
+
+// The screen a window is on, as the window system gives it, in that screen's own pixels.
+struct TScreenRoom {
+  double scale = 1.0;    // screen pixels per layout pixel at the screen's own setting
+  ScreenSize available;  // the free area, without panels
+  ScreenSize frame;      // what the window system's title bar and borders add to a client area
+};
 
 class TWindowPort {
  public:
@@ -70,8 +78,16 @@ class TWindowPort {
   // What a screen reader says of a control besides its name.
   virtual void SetAccessibleDescription(const TComponent& component,
                                         const std::string& words) = 0;
-  // Screen pixels per layout pixel, 1 at 96 pixels per inch.
+  // Screen pixels per layout pixel, 1 at 96 pixels per inch: the window's scale.
   virtual double ScreenScale() const = 0;
+  // The screen the window is on; before it shows, the one it will open on.
+  virtual TScreenRoom ScreenRoom() const = 0;
+  // Lays the whole window out at `scale` screen pixels per layout pixel (at most the screen's
+  // own): its client size, every control's place, size and font; ScreenScale() then gives it.
+  virtual void SetWindowScale(double scale) = 0;
+  // `moved` runs when the window has moved to a screen of another scale, after the port has
+  // laid it out at that screen's own scale.
+  virtual void OnScreenChanged(std::function<void()> moved) = 0;
   // The regional decimal separator, as the user's settings give it.
   virtual std::string DecimalSeparator() const = 0;
 

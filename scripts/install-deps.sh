@@ -24,6 +24,7 @@ test_packages=(
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   llvm  # llvm-symbolizer: sanitizer and fuzzer reports name functions and lines
   xvfb xauth xdotool time imagemagick desktop-file-utils openbox
+  weston qt6-wayland  # the window natively on Wayland, on weston's headless and X11 back ends
 )
 # The cross compilers, wixl for the Windows Installer packages, and Wine to run the Windows builds'
 # tests (wine32 for the 32-bit one; fonts-wine for the fonts Windows has: the caption buttons'

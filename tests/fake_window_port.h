@@ -3,6 +3,7 @@
 // A port without a toolkit: it keeps what the main window asks of it, lets a test act as the
 // user (type, click, leave a field) and records, in order, what the window showed.
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -37,8 +38,12 @@ class FakeWindowPort final : public TWindowPort {
   int lastWidth = 0;          // and its picture's size
   int lastHeight = 0;
 
-  // The screen, as the test sets it.
+  // The screen, as the test sets it: the window's scale (the screen's own until the window is
+  // laid out at another), and the screen's room.
   double scale = 1.0;
+  ScreenSize available{1 << 20, 1 << 20};
+  ScreenSize frame{};
+  std::vector<double> windowScales;  // every SetWindowScale, in order
   int areaHeight = 513;
   std::size_t fittingLength = 3;  // texts up to this long fit their field
 
@@ -98,6 +103,18 @@ class FakeWindowPort final : public TWindowPort {
     descriptions[c.name] = words;
   }
   double ScreenScale() const override { return scale; }
+  TScreenRoom ScreenRoom() const override { return {scale, available, frame}; }
+  void SetWindowScale(double windowScale) override {
+    scale = windowScale;
+    windowScales.push_back(windowScale);
+  }
+  void OnScreenChanged(std::function<void()> moved) override { screenChanged_ = std::move(moved); }
+  // The window moves to a screen of that scale and room.
+  void MoveToScreen(double screenScale, ScreenSize room) {
+    scale = screenScale;
+    available = room;
+    if (screenChanged_) screenChanged_();
+  }
   std::string DecimalSeparator() const override { return "."; }
   int Run() override { return 0; }
 
@@ -118,4 +135,5 @@ class FakeWindowPort final : public TWindowPort {
   Handlers clicks_;
   Handlers changed_;
   Handlers focusLost_;
+  std::function<void()> screenChanged_;
 };

@@ -18,6 +18,7 @@
 #include "fake_window_port.h"
 #include "geometry/number_text.h"
 #include "program_state.h"
+#include "render/scaled_canvas.h"
 #include "view/view_state.h"
 #include "window_scenes.h"
 
@@ -261,6 +262,61 @@ TEST(ScreenPixels, ConvertsOnlyThePartThatChanged) {
   bgrx.Update(picture, {1, 0, 2, 1});
   EXPECT_EQ(bgrx.Data()[1], 0x00AABBCCu);
   EXPECT_EQ(bgrx.Data()[5], 0x00112233u);  // outside the part: as it was
+}
+
+}  // namespace
+
+namespace {
+
+// The main window on a 1366 × 768 laptop at 150 %, 27 pixels of title bar and borders: 513 ×
+// 1.5 + 27 > 768, and (768 − 27) × 96 / 513 = 138.7 whole pixels per inch fit.
+TEST(MainWindowFitting, OpensAtTheLargestScaleThatFitsAndDrawsAtIt) {
+  const struct {
+    const char* what;
+    double screenScale;
+    ScreenSize available;
+    double windowScale;
+  } cases[] = {
+      {"fits: the screen's own scale", 1.5, {1920, 1050}, 1.5},
+      {"1366 x 768 at 150 %", 1.5, {1366, 768}, 138.0 / 96},
+      {"1366 x 768 at 200 %", 2.0, {1366, 768}, 138.0 / 96},
+      {"not even the design fits", 1.25, {800, 600}, 1.0},
+  };
+  for (const auto& c : cases) {
+    ResetProgramState();
+    FakeWindowPort port;
+    port.scale = c.screenScale;
+    port.available = c.available;
+    port.frame = {8, 27};
+    auto form = std::make_unique<TForm1>(port);
+    EXPECT_EQ(port.windowScales, std::vector<double>{c.windowScale}) << c.what;
+    for (std::size_t i = 0; i < 18; ++i) {
+      port.Type(form->CoordinateEdits()[i]->Layout().name, kPerpendicularPlanes[i]);
+    }
+    port.Click("Button1");
+    EXPECT_EQ(port.lastScale, c.windowScale) << c.what;
+    EXPECT_EQ(port.lastWidth, ScaledLength(585, c.windowScale)) << c.what;
+  }
+}
+
+// Moved to another screen, the window fits that one: laid out again, and the next picture
+// drawn at the new scale.
+TEST(MainWindowFitting, FitsAgainOnAnotherScreen) {
+  ResetProgramState();
+  FakeWindowPort port;
+  port.scale = 1.0;
+  port.frame = {8, 27};
+  auto form = std::make_unique<TForm1>(port);
+  for (std::size_t i = 0; i < 18; ++i) {
+    port.Type(form->CoordinateEdits()[i]->Layout().name, kPerpendicularPlanes[i]);
+  }
+  port.Click("Button1");
+  port.MoveToScreen(2.0, {1366, 768});
+  EXPECT_EQ(port.windowScales, (std::vector<double>{1.0, 138.0 / 96}));
+  port.Click("Button2");
+  EXPECT_EQ(port.lastScale, 138.0 / 96);
+  port.MoveToScreen(1.25, {1920, 1080});
+  EXPECT_EQ(port.windowScales.back(), 1.25);
 }
 
 }  // namespace

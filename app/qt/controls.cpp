@@ -13,6 +13,8 @@
 #include <QStyleOptionFrame>
 #include <QWindow>
 
+#include <cmath>
+
 #include "app/window_placement.h"
 
 namespace {
@@ -20,6 +22,16 @@ namespace {
 // The frame assumed before the window manager says what its frame is: the designed outer size
 // of the main window (811 × 540) less its client size (803 × 513).
 const QMargins kDesignedFrame(4, 23, 4, 4);
+// The most a frame is expected to take before the real one is known: the title bar Qt draws
+// itself on Wayland is 30 pixels high within 3-pixel borders, window managers' are lower.
+const QMargins kLargestExpectedFrame(4, 30, 4, 4);
+
+// The frame's margins while the window system is still framing the window can be anything.
+bool Plausible(const QMargins& frame) {
+  const auto plausible = [](int margin) { return margin >= 0 && margin < 100; };
+  return !frame.isNull() && plausible(frame.left()) && plausible(frame.top()) &&
+         plausible(frame.right()) && plausible(frame.bottom());
+}
 
 QAccessibleInterface* AccessibleRole(const QString&, QObject* object) {
   if (auto* form = dynamic_cast<TQtForm*>(object)) {
@@ -61,6 +73,17 @@ TQtForm::TQtForm(const QString& caption, int left, int top, int clientWidth, int
   resize(clientWidth, clientHeight);
 }
 
+QScreen* TQtForm::ScreenOfWindow() const {
+  if (isVisible()) return screen();
+  QScreen* designed = QGuiApplication::screenAt(QPoint(left_, top_));
+  return designed != nullptr ? designed : screen();
+}
+
+QMargins TQtForm::Frame() const {
+  const QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
+  return Plausible(frame) ? frame : kLargestExpectedFrame;
+}
+
 void TQtForm::showEvent(QShowEvent* event) {
   if (placing_) FitOnScreen();
   QWidget::showEvent(event);
@@ -68,6 +91,7 @@ void TQtForm::showEvent(QShowEvent* event) {
 
 bool TQtForm::event(QEvent* event) {
   const bool handled = QWidget::event(event);
+  if (event->type() == QEvent::ScreenChangeInternal && onScreenChanged) onScreenChanged();
   if (placing_ && isVisible() &&
       (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
        event->type() == QEvent::WindowActivate)) {
@@ -80,10 +104,7 @@ bool TQtForm::event(QEvent* event) {
 
 void TQtForm::FitOnScreen() {
   QMargins frame = windowHandle() != nullptr ? windowHandle()->frameMargins() : QMargins();
-  // While the window manager is still framing the window the margins can be anything.
-  const auto plausible = [](int margin) { return margin >= 0 && margin < 100; };
-  const bool framed = !frame.isNull() && plausible(frame.left()) && plausible(frame.top()) &&
-                      plausible(frame.right()) && plausible(frame.bottom());
+  const bool framed = Plausible(frame);
   if (!framed) frame = kDesignedFrame;
   const QScreen* screen = QGuiApplication::screenAt(QPoint(left_, top_));
   if (screen == nullptr) screen = this->screen();
@@ -182,11 +203,29 @@ void TQtImage::Show(const TBitmap& picture, double scale, const TRect& part) {
     shown_ = QImage(reinterpret_cast<const uchar*>(pixels_.Data()), pixels_.Width(),
                     pixels_.Height(), pixels_.Width() * 4, QImage::Format_RGBA8888);
   }
-  shown_.setDevicePixelRatio(scale);
+  pictureScale_ = scale;
+  // The picture's pixels one to one on the screen's: `scale` screen pixels per layout pixel are
+  // scale / shrink of them per toolkit unit.
+  const double ratio = ShownRatio();
+  shown_.setDevicePixelRatio(ratio);
   // The part in this widget's coordinates, rounded outwards.
-  const QRectF logical(part.left / scale, part.top / scale, (part.right - part.left) / scale,
-                       (part.bottom - part.top) / scale);
+  const QRectF logical(part.left / ratio, part.top / ratio, (part.right - part.left) / ratio,
+                       (part.bottom - part.top) / ratio);
   update(logical.toAlignedRect());
+}
+
+double TQtImage::ShownRatio() const {
+  // A picture at the window's scale is the screen's pixels themselves: exactly the screen's
+  // ratio, which the quotient may miss by a rounding, and the toolkit would then resample.
+  const double ratio = pictureScale_ / shrink_;
+  const double screen = devicePixelRatioF();
+  return std::abs(ratio - screen) < 1e-9 * screen ? screen : ratio;
+}
+
+void TQtImage::SetShrink(double shrink) {
+  shrink_ = shrink;
+  if (!shown_.isNull()) shown_.setDevicePixelRatio(ShownRatio());
+  update();
 }
 
 bool TQtImage::eventFilter(QObject* watched, QEvent* event) {

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +37,14 @@ void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colo
 class TQtForm : public QWidget {
  public:
   TQtForm(const QString& caption, int left, int top, int clientWidth, int clientHeight);
+
+  // The screen the window opens on (its designed place's), or is on once shown.
+  QScreen* ScreenOfWindow() const;
+  // The title bar and borders around the client area: the window system's once it has framed
+  // the window, until then the largest expected.
+  QMargins Frame() const;
+
+  std::function<void()> onScreenChanged;  // moved to another screen
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -99,13 +108,21 @@ class TQtImage : public QWidget {
 
   // `part` of a picture of `scale` screen pixels per layout pixel has changed.
   void Show(const TBitmap& picture, double scale, const TRect& part);
+  // Toolkit units per layout pixel: below 1 where the window is laid out at a smaller scale
+  // than its screen's.
+  void SetShrink(double shrink);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Picture pixels per toolkit unit.
+  double ShownRatio() const;
+
   TScreenPixels pixels_{TPixelOrder::Rgba};
+  double shrink_ = 1.0;
+  double pictureScale_ = 1.0;  // of the picture shown
   QImage shown_;  // on pixels_' memory
 };
 

@@ -2,21 +2,21 @@
 #include "app/qt/qt_port.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QMessageBox>
-#include <QSpacerItem>
 #include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 #include <unordered_map>
 
 #include "app/qt/controls.h"
+#include "app/qt/message_box.h"
 #include "app/toolkit_port.h"
 
 namespace {
@@ -37,17 +37,6 @@ class SloveneQtTranslator final : public QTranslator {
     return text;
   }
 };
-
-// Title bars show the title beside the window menu and the minimise, maximise and close
-// buttons, each about as wide as the bar is high; the box leaves room for all of them.
-int TitleBarWidth(const QString& title) {
-  QFont font = QApplication::font();
-  font.setBold(true);
-  font.setPixelSize(font.pixelSize() > 0 ? font.pixelSize() * 5 / 4 : 14);
-  const QFontMetrics metrics(font);
-  constexpr int kTitleBarControls = 4;
-  return metrics.horizontalAdvance(title) + kTitleBarControls * 2 * metrics.height();
-}
 
 // The toolkit, and the window with its widgets.
 struct TQt {
@@ -70,7 +59,23 @@ struct TQt {
   std::unique_ptr<QApplication> qt;
   std::unique_ptr<QTranslator> qtTexts;  // the toolkit's own texts in Slovene
   std::unique_ptr<TQtForm> window;
+  const TWindowLayout* layout = nullptr;  // the window's
   std::unordered_map<const TComponent*, QWidget*> widgets;
+  // Toolkit units per layout pixel: the window's scale over the screen's, 1 where the window
+  // fits at the screen's scale.
+  double shrink = 1.0;
+  double windowScale = 1.0;  // as the main window chose it, where shrink is below 1
+
+  int Scaled(int layoutPixels) const {
+    return static_cast<int>(std::lround(layoutPixels * shrink));  // table values: far from limits
+  }
+  // A rectangle by its edges, so that neighbouring controls stay neighbours.
+  QRect Scaled(int left, int top, int width, int height) const {
+    const int x = Scaled(left), y = Scaled(top);
+    return {x, y, Scaled(left + width) - x, Scaled(top + height) - y};
+  }
+  // Gives a control its place, size and font at the window's scale.
+  void Place(const TComponent& c, QWidget& widget) const;
   std::function<void(const std::string&)> reporter;  // instead of the message box
 };
 
@@ -102,6 +107,30 @@ TQt::TQt(int& argc, char** argv) {
   InstallAccessibleRoles();
 }
 
+void TQt::Place(const TComponent& c, QWidget& widget) const {
+  switch (c.kind) {
+    case TComponentKind::Image: {
+      auto& image = dynamic_cast<TQtImage&>(widget);
+      image.SetShrink(shrink);
+      image.resize(Scaled(c.width), window->height());
+      break;
+    }
+    case TComponentKind::Button:
+      if (c.fontHeight != 0) widget.setFont(FontOfHeight(Scaled(c.fontHeight)));
+      widget.setGeometry(Scaled(c.left, c.top, c.width, c.height));
+      break;
+    case TComponentKind::Edit:
+      widget.setGeometry(Scaled(c.left, c.top, c.width, c.height));
+      break;
+    case TComponentKind::Label:
+      // A caption sizes itself to its text, as the layout's sizes were measured.
+      widget.setFont(FontOfHeight(Scaled(c.fontHeight != 0 ? c.fontHeight : layout->fontHeight)));
+      widget.move(Scaled(c.left), Scaled(c.top));
+      widget.adjustSize();
+      break;
+  }
+}
+
 }  // namespace
 
 using TQtPort = TToolkitPort<TQt>;
@@ -111,6 +140,8 @@ void TQtPort::CreateWindow(const TWindowLayout& layout) {
   toolkit.DestroyWindow();
   toolkit.window = std::make_unique<TQtForm>(Text(layout.caption), layout.left, layout.top,
                                              layout.clientWidth, layout.clientHeight);
+  toolkit.layout = &layout;
+  toolkit.shrink = 1.0;
 }
 
 template <>
@@ -147,6 +178,7 @@ void TQtPort::CreateControl(const TComponent& c) {
   }
   if (*c.accessibleName != '\0') widget->setAccessibleName(Text(c.accessibleName));
   toolkit.widgets[&c] = widget;
+  if (toolkit.shrink != 1.0) toolkit.Place(c, *widget);
 }
 
 template <>
@@ -205,7 +237,7 @@ void TQtPort::OnTextChanged(const TComponent& field, std::function<void()> textC
 
 template <>
 int TQtPort::AreaHeight(const TComponent& image) const {
-  return toolkit.Of<TQtImage>(image).height();
+  return static_cast<int>(std::lround(toolkit.Of<TQtImage>(image).height() / toolkit.shrink));
 }
 
 template <>
@@ -220,15 +252,8 @@ void TQtPort::ShowMessage(const std::string& message) {
     toolkit.reporter(message);
     return;
   }
-  const QString title = Text(kProgramName);
-  QMessageBox box(QMessageBox::Critical, title, QString::fromStdString(message), QMessageBox::Ok,
-                  QApplication::activeWindow());
-  // The box sizes itself to its text only; a spacer across its grid keeps the title whole.
-  if (auto* grid = qobject_cast<QGridLayout*>(box.layout())) {
-    grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed), grid->rowCount(),
-                  0, 1, grid->columnCount());
-  }
-  box.exec();
+  MakeMessageBox(toolkit.window.get(), Text(kProgramName), QString::fromStdString(message))
+      ->exec();
 }
 
 template <>
@@ -238,7 +263,51 @@ void TQtPort::SetAccessibleDescription(const TComponent& component, const std::s
 
 template <>
 double TQtPort::ScreenScale() const {
+  if (toolkit.shrink < 1.0) return toolkit.windowScale;  // exactly as chosen
   return toolkit.window ? toolkit.window->devicePixelRatioF() : qApp->devicePixelRatio();
+}
+
+template <>
+TScreenRoom TQtPort::ScreenRoom() const {
+  if (!toolkit.window) return {qApp->devicePixelRatio(), {}, {}};
+  const QScreen* screen = toolkit.window->ScreenOfWindow();
+  const double scale = screen->devicePixelRatio();
+  // The toolkit's units are the screen's pixels over its scale.
+  const auto pixels = [scale](int units) {
+    return static_cast<int>(std::floor(std::clamp(units * scale, 0.0, 1e9)));
+  };
+  QSize available = screen->availableGeometry().size();
+  // A Wayland compositor tells no client where its panels are: the available area is the whole
+  // output there. Room is kept for a panel as high as the common desktops' (32 to 44 pixels).
+  constexpr int kUnknownPanel = 48;
+  if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")) &&
+      screen->availableGeometry() == screen->geometry()) {
+    available.setHeight(std::max(0, available.height() - kUnknownPanel));
+  }
+  const QMargins frame = toolkit.window->Frame();
+  return {scale,
+          {pixels(available.width()), pixels(available.height())},
+          {pixels(frame.left() + frame.right()) + 1, pixels(frame.top() + frame.bottom()) + 1}};
+}
+
+template <>
+void TQtPort::SetWindowScale(double scale) {
+  if (!toolkit.window) return;
+  const double screen = ScreenRoom().scale;
+  const double shrink = screen > 0.0 ? std::min(scale / screen, 1.0) : 1.0;
+  toolkit.windowScale = scale;
+  if (shrink == toolkit.shrink) return;
+  toolkit.shrink = shrink;
+  TQtForm& window = *toolkit.window;
+  window.setFont(FontOfHeight(toolkit.Scaled(toolkit.layout->fontHeight)));
+  window.resize(toolkit.Scaled(toolkit.layout->clientWidth),
+                toolkit.Scaled(toolkit.layout->clientHeight));
+  for (const auto& [component, widget] : toolkit.widgets) toolkit.Place(*component, *widget);
+}
+
+template <>
+void TQtPort::OnScreenChanged(std::function<void()> moved) {
+  if (toolkit.window) toolkit.window->onScreenChanged = std::move(moved);
 }
 
 template <>

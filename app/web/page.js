@@ -261,6 +261,7 @@ const planePage = (() => {
     // Screen pixels per picture pixel: the canvas's width on the page at the screen's ratio.
     screenScale() {
       const canvas = element('Image1');
+      if (!canvas) return window.devicePixelRatio || 1;
       const shown = canvas.getBoundingClientRect().width;
       const designed = Number(canvas.dataset.width);
       if (!(shown > 0) || !(designed > 0)) return window.devicePixelRatio || 1;
@@ -283,9 +284,16 @@ const planePage = (() => {
       readAddress();
       window.addEventListener('hashchange', readAddress);
       // What fits in a field changes with the page's size (a phone turned) and its font.
+      // The drawing area's scale too: the next picture is drawn at the new one.
+      let scale = planePage.screenScale();
       const refit = () => {
         for (const field of fieldsInOrder) {
           Module.ccall('PageTextChanged', null, ['string'], [field.id]);
+        }
+        const now = planePage.screenScale();
+        if (now !== scale) {
+          scale = now;
+          Module.ccall('PageScreenChanged', null, [], []);
         }
       };
       window.addEventListener('resize', refit);

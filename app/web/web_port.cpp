@@ -98,6 +98,7 @@ struct TWeb {
     clicks.clear();
     focusLosses.clear();
     textChanges.clear();
+    screenChanged = nullptr;
   }
   static void Call(const std::map<std::string, std::function<void()>>& handlers,
                    const char* name) {
@@ -107,6 +108,7 @@ struct TWeb {
   std::map<std::string, std::function<void()>> clicks;
   std::map<std::string, std::function<void()>> focusLosses;
   std::map<std::string, std::function<void()>> textChanges;
+  std::function<void()> screenChanged;
   unsigned long messages = 0;
   std::vector<unsigned char> rgba;
 };
@@ -243,9 +245,26 @@ void TWebPort::SetAccessibleDescription(const TComponent& component, const std::
   JsSetDescription(component.name, words.c_str());
 }
 
+// The page lays itself out for the browser's window, whatever its size: the design always fits
+// (the page scrolls), and the scale is the drawing area's on the page, as the browser gives it
+// at each moment (its zoom, the screen's pixel ratio, a phone's narrow layout).
 template <>
 double TWebPort::ScreenScale() const {
   return JsScreenScale();
+}
+
+template <>
+TScreenRoom TWebPort::ScreenRoom() const {
+  constexpr int kUnbounded = 1 << 20;
+  return {JsScreenScale(), {kUnbounded, kUnbounded}, {0, 0}};
+}
+
+template <>
+void TWebPort::SetWindowScale(double) {}
+
+template <>
+void TWebPort::OnScreenChanged(std::function<void()> moved) {
+  toolkit.screenChanged = std::move(moved);
 }
 
 template <>
@@ -284,6 +303,14 @@ EMSCRIPTEN_KEEPALIVE int PageClick(const char* name) {
 EMSCRIPTEN_KEEPALIVE void PageFocusLost(const char* name) {
   try {
     if (thePage != nullptr) TWeb::Call(thePage->focusLosses, name);
+  } catch (...) {
+  }
+}
+
+// The drawing area's scale on the page has changed (a zoom, another screen, the layout).
+EMSCRIPTEN_KEEPALIVE void PageScreenChanged() {
+  try {
+    if (thePage != nullptr && thePage->screenChanged) thePage->screenChanged();
   } catch (...) {
   }
 }

@@ -99,7 +99,7 @@ void TWin32Window::Create(const TWindowLayout& layout) {
                            kFormStyle, layout.left, layout.top, CW_USEDEFAULT, CW_USEDEFAULT,
                            nullptr, nullptr, instance, this);
   if (handle == nullptr) throw std::runtime_error("Okna ni bilo mogoče ustvariti.");
-  dpi = DpiOf(handle);
+  dpi = monitorDpi = DpiOf(handle);
   tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                              CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle,
                              nullptr, instance, nullptr);
@@ -154,6 +154,7 @@ void TWin32Window::DestroyWindow() {
   tooltips = nullptr;
   firstFocus = lastFocus = nullptr;
   controls.clear();
+  onScreenChanged = nullptr;  // the main window it would call is going
 }
 
 void TWin32Window::AddToolTip(const Control& control) const {
@@ -189,10 +190,48 @@ void TWin32Window::ShowBox(const std::string& message) const {
   if (focus != nullptr && IsWindow(focus)) SetFocus(focus);
 }
 
+TScreenRoom TWin32Window::Room() const {
+  const TWindowLayout& layout = MainWindowLayout();
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  const HMONITOR screen = IsWindowVisible(handle)
+                              ? MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST)
+                              : MonitorFromPoint(POINT{layout.left, layout.top},
+                                                 MONITOR_DEFAULTTONEAREST);
+  GetMonitorInfoW(screen, &monitor);
+  const RECT& work = monitor.rcWork;
+  const SIZE frame = OuterSize(0, 0, monitorDpi);
+  return {static_cast<double>(monitorDpi) / USER_DEFAULT_SCREEN_DPI,
+          {work.right - work.left, work.bottom - work.top},
+          {frame.cx, frame.cy}};
+}
+
+void TWin32Window::SetLayoutDpi(UINT layoutDpi) {
+  layoutDpi = std::clamp(layoutDpi, 1u, monitorDpi);
+  if (layoutDpi == dpi) return;
+  ApplyDpi(layoutDpi);
+  if (!IsWindowVisible(handle)) return;  // Show() sizes it
+  // The new size, moved just enough to stay on the monitor's free area.
+  const TWindowLayout& layout = MainWindowLayout();
+  const SIZE outer =
+      OuterSize(Scale(layout.clientWidth, dpi), Scale(layout.clientHeight, dpi), monitorDpi);
+  RECT now{};
+  GetWindowRect(handle, &now);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
+  const RECT& work = monitor.rcWork;
+  const WindowPosition place =
+      FitWindow({now.left, now.top, outer.cx, outer.cy},
+                {work.left, work.top, work.right - work.left, work.bottom - work.top});
+  SetWindowPos(handle, nullptr, place.left, place.top, outer.cx, outer.cy,
+               SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void TWin32Window::Show() {
   const TWindowLayout& layout = MainWindowLayout();
   const SIZE outer =
-      OuterSize(Scale(layout.clientWidth, dpi), Scale(layout.clientHeight, dpi), dpi);
+      OuterSize(Scale(layout.clientWidth, dpi), Scale(layout.clientHeight, dpi), monitorDpi);
   const POINT designed{layout.left, layout.top};
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
@@ -332,11 +371,15 @@ LRESULT TWin32Window::HandleMessage(HWND window, UINT message, WPARAM wParam,
         }
         return 0;
       case WM_DPICHANGED: {
-        ApplyDpi(HIWORD(wParam));
+        // On a monitor of another resolution: first at that monitor's, where Windows suggests,
+        // then at the scale the main window chooses for that monitor.
+        monitorDpi = HIWORD(wParam);
+        ApplyDpi(monitorDpi);
         const RECT* suggested = reinterpret_cast<const RECT*>(lParam);
         SetWindowPos(handle, nullptr, suggested->left, suggested->top,
                      suggested->right - suggested->left, suggested->bottom - suggested->top,
                      SWP_NOZORDER | SWP_NOACTIVATE);
+        Notify(onScreenChanged);
         return 0;
       }
       case WM_ACTIVATE:

@@ -14,6 +14,7 @@
 #include "app/win32/controls.h"
 #include "app/win32/windows_api.h"
 #include "app/window_layout.h"
+#include "app/window_port.h"
 
 // The window, its controls and what the main window asked of them.
 struct TWin32Window {
@@ -40,6 +41,10 @@ struct TWin32Window {
   Control* OfHandle(HWND handle) const;
   void DestroyWindow();
   void Show();
+  // The screen the window is on (before it shows, its designed place's), as the port reports it.
+  TScreenRoom Room() const;
+  // Lays the window out at `layoutDpi` (at most the monitor's): controls, fonts, client size.
+  void SetLayoutDpi(UINT layoutDpi);
   // A failure's message box, owned by the window.
   void ShowBox(const std::string& message) const;
   // Handles a key that the dialog manager would not give its desktop meaning: Enter (and
@@ -56,7 +61,10 @@ struct TWin32Window {
 
   HINSTANCE instance;
   HWND handle = nullptr;
-  UINT dpi = USER_DEFAULT_SCREEN_DPI;
+  UINT dpi = USER_DEFAULT_SCREEN_DPI;         // the window's layout: below the monitor's
+                                              // where the window would not fit at that
+  UINT monitorDpi = USER_DEFAULT_SCREEN_DPI;  // the monitor's, which the frame follows
+  std::function<void()> onScreenChanged;      // moved to a monitor of another resolution
   std::vector<std::unique_ptr<Control>> controls;
   std::vector<std::pair<int, HFONT>> fonts;  // by designed height, at dpi
   HWND firstFocus = nullptr;  // the field that has the focus when the window first shows

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/win32/win32_port.h"
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <utility>
@@ -117,6 +119,23 @@ void TWin32Port::SetAccessibleDescription(const TComponent& component, const std
 template <>
 double TWin32Port::ScreenScale() const {
   return static_cast<double>(toolkit.dpi) / USER_DEFAULT_SCREEN_DPI;
+}
+
+template <>
+TScreenRoom TWin32Port::ScreenRoom() const {
+  return toolkit.Room();
+}
+
+template <>
+void TWin32Port::SetWindowScale(double scale) {
+  // Whole pixels per inch; the scale is one already, or the monitor's.
+  const double dpi = std::clamp(scale * USER_DEFAULT_SCREEN_DPI, 1.0, 65536.0);
+  toolkit.SetLayoutDpi(static_cast<UINT>(std::lround(dpi)));
+}
+
+template <>
+void TWin32Port::OnScreenChanged(std::function<void()> moved) {
+  toolkit.onScreenChanged = std::move(moved);
 }
 
 template <>

@@ -6,7 +6,9 @@
 # own drawing makes for the same input and presses on Linux; a Slovenian locale refuses "1.5"
 # and accepts "1,5"; at 150 % and 200 % the layout grows and the picture equals the one the
 # Linux build shows at that scale (drawn again at the screen's resolution, lines crisp and
-# even); closing the window ends the program with exit code 0.
+# even); closing the window ends the program with exit code 0. On a 1366 × 768 screen at 150 %,
+# where the window at that scale would be taller than the screen, it opens whole at the largest
+# smaller resolution that fits, its picture equal to the Linux build's at that scale.
 # Usage: tests/gui/windows_window_test.sh REFERENCE-TOOL LAYOUT-TOOL EXE...
 #   REFERENCE-TOOL: the Linux build's tools/reference_picture
 #   LAYOUT-TOOL: the Linux build's tools/window-layout-table, where the clicks go
@@ -14,7 +16,7 @@ set -euo pipefail
 [[ $# -ge 3 ]] || { echo "usage: $0 REFERENCE-TOOL LAYOUT-TOOL EXE..." >&2; exit 2; }
 reference_tool=$(realpath "$1") layout_tool=$(realpath "$2"); shift 2
 exes=()
-for exe in "${exes[@]}"; do exes+=("$(realpath "$exe")"); done
+for exe in "$@"; do exes+=("$(realpath "$exe")"); done
 cd "$(dirname "$0")/../.."
 
 source scripts/lib/cleanup.sh
@@ -125,7 +127,7 @@ close_window() {
 }
 
 set_dpi 96  # whatever an earlier run left
-for exe in "$@"; do
+for exe in "${exes[@]}"; do
   echo "== $exe"
 
   start C.UTF-8
@@ -176,4 +178,35 @@ for exe in "$@"; do
   set_dpi 96
   scale=1
 done
+
+# A school laptop: 1366 × 768 at 150 %. Wine takes the screen's size when its server starts.
+stop_wine
+stop_xvfb
+start_xvfb 1366x768x24
+set_dpi 144
+read -r client_width client_height <<<"${layout_rect[Form]}"
+for exe in "${exes[@]}"; do
+  echo "== $exe on 1366 x 768 at 150 %"
+  LC_ALL=C.UTF-8 wine "$exe" >"$work/wine.log" 2>&1 &
+  program=$!
+  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1) ||
+    fail "no window appeared"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The resolution the window was laid out at: the one whose client size it has (MulDiv rounds).
+  dpi=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v cw="$client_width" -v ch="$client_height" 'BEGIN {
+    for (d = 144; d >= 96; d--)
+      if (int((cw * d + 48) / 96) == w && int((ch * d + 48) / 96) == h) { print d; exit } }')
+  [[ -n $dpi ]] || fail "client area ${WIDTH}x${HEIGHT} is the layout at no resolution"
+  (( dpi < 144 )) || fail "laid out at 144 pixels per inch, which does not fit"
+  (( X >= 0 && Y >= 0 && X + WIDTH <= 1366 && Y + HEIGHT <= 768 )) ||
+    fail "the client area ${WIDTH}x${HEIGHT} at ${X},${Y} is not whole on the screen"
+  left=$X top=$Y scale=$(awk -v d="$dpi" 'BEGIN { printf "%.17g\n", d / 96 }')
+  type_scene "${scene[0]}"
+  keys Return
+  compare_picture "fitted" "${scene[@]}" 1
+  close_window
+  echo "laid out at $dpi pixels per inch: ${WIDTH}x${HEIGHT} at ${X},${Y}, whole on the screen; the picture as the Linux build draws it at that scale"
+done
+set_dpi 96
 echo "Window tests passed."

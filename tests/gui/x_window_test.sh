@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window on a real X server with a window manager, on a 1366 × 768 screen enlarged by
-# 1.25, 1.5 and 2: it opens within the screen (moved just enough, top-left first), the focus
-# is in the first field so that the scene is typed at once, Tab leads to the draw button and
-# Enter presses it, and the red line of the picture on screen is evenly thick.
+# 1.25, 1.5 and 2: the whole window, frame included, lies on the screen; where it fits at the
+# screen's scale it opens at that scale, otherwise at a smaller one (still 1 or more); the
+# focus is in the first field so that the scene is typed at once, Tab leads to the draw button
+# and Enter presses it, and the red line of the picture on screen is evenly thick at the
+# window's scale.
 # Usage: x_window_test.sh program line_thickness window-layout-table
 set -euo pipefail
 executable=$1
@@ -26,6 +28,7 @@ source "$lib/layout.sh"
 source "$lib/xvfb.sh"
 load_layout "$layout_tool"
 read -r _ _ image_width image_height <<<"${layout_rect[Image1]}"
+read -r client_width client_height <<<"${layout_rect[Form]}"
 work=$(mktemp -d)
 on_exit rm -rf "$work"
 wm=''
@@ -75,12 +78,22 @@ for scale in 1.25 1.5 2; do
   echo "scale $scale: frame ${left},${top} to ${right},${bottom} on ${screen_width}x${screen_height}"
   # The toolkit places windows in whole units of the enlarged screen: a pixel or two either way.
   slack=2
-  if (( left < 0 || top < 0 )); then
-    echo "  the window's top-left corner is off the screen" >&2; failed=1
+  if (( left < 0 || top < 0 || right > screen_width + slack || bottom > screen_height + slack )); then
+    echo "  the window does not lie whole on the screen" >&2; failed=1
   fi
-  if (( right > screen_width + slack && left > slack )) ||
-     (( bottom > screen_height + slack && top > slack )); then
-    echo "  the window reaches off the screen although moving it would help" >&2; failed=1
+  # The window's scale, from its client width; at the screen's own scale, would it have fitted?
+  window_scale=$(awk -v w="$WIDTH" -v c="$client_width" 'BEGIN { print w / c }')
+  fitted_at_screen_scale=$(awk -v s="$scale" -v cw="$client_width" -v ch="$client_height" \
+    -v fw=$((frame_left + frame_right)) -v fh=$((frame_top + frame_bottom)) \
+    -v W=$screen_width -v H=$screen_height \
+    'BEGIN { print (cw * s + fw <= W && ch * s + fh <= H) ? 1 : 0 }')
+  echo "  window scale $window_scale (client ${WIDTH}x${HEIGHT})"
+  if (( fitted_at_screen_scale )); then
+    awk -v w="$window_scale" -v s="$scale" 'BEGIN { exit !(w - s < 0.002 && s - w < 0.002) }' ||
+      { echo "  the window fits at the screen's scale but was laid out at another" >&2; failed=1; }
+  else
+    awk -v w="$window_scale" -v s="$scale" 'BEGIN { exit !(w < s && w >= 0.998) }' ||
+      { echo "  the window does not fit at the screen's scale but kept it" >&2; failed=1; }
   fi
 
   # Type the scene straight away, Tab to the draw button after the last field, press Enter.
@@ -92,11 +105,11 @@ for scale in 1.25 1.5 2; do
   xdotool key Return
 
   shot="$work/shot-$scale.png"
-  area_width=$(awk -v s="$scale" -v w="$image_width" 'BEGIN { v = w * s; print (v == int(v)) ? v : int(v) + 1 }')
-  area_height=$(awk -v s="$scale" -v h="$image_height" 'BEGIN { v = h * s; print (v == int(v)) ? v : int(v) + 1 }')
+  area_width=$(awk -v s="$window_scale" -v w="$image_width" 'BEGIN { v = w * s; print (v == int(v)) ? v : int(v) + 1 }')
+  area_height=$(awk -v s="$window_scale" -v h="$image_height" 'BEGIN { v = h * s; print (v == int(v)) ? v : int(v) + 1 }')
   visible_width=$(( area_width < screen_width - X ? area_width : screen_width - X ))
   visible_height=$(( area_height < screen_height - Y ? area_height : screen_height - Y ))
-  thickness=$(awk -v s="$scale" 'BEGIN { t = int(s + 0.5); print t < 1 ? 1 : t }')
+  thickness=$(awk -v s="$window_scale" 'BEGIN { t = int(s + 0.5); print t < 1 ? 1 : t }')
   # On a busy machine the picture may reach the screen late: look again for up to ten seconds.
   even=''
   for _ in $(seq 20); do

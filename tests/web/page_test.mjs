@@ -111,6 +111,14 @@ try {
       assert.equal(cssWidth, 585, 'the picture keeps its size on the page');
       await page.browserContext().close();
     }
+    // A zoom after a picture: the next one is drawn at the new ratio.
+    const page = await open(browser, index);
+    await typeScene(page, scene);
+    await press(page, [1]);
+    await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 2 });
+    await press(page, [2]);
+    await expectPicture(page, scene, [1, 2], 2);
+    await page.browserContext().close();
   });
 
   // A failure opens the modal dialog with the desktop's message; Enter closes it, and so does a
