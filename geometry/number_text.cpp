@@ -2,6 +2,8 @@
 #include "geometry/number_text.h"
 
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <string>
 #include <system_error>
 #include <utility>
@@ -77,6 +79,7 @@ double ParseOrReject(std::string_view text, std::string_view decimalSeparator) {
   canonical += 'e';
   canonical += std::to_string(exponent - fractionDigits);
   double magnitude = 0.0;
+#if defined(__cpp_lib_to_chars)
   const auto [end, error] =
       std::from_chars(canonical.data(), canonical.data() + canonical.size(), magnitude);
   if (error == std::errc::result_out_of_range) {
@@ -86,6 +89,15 @@ double ParseOrReject(std::string_view text, std::string_view decimalSeparator) {
   } else if (error != std::errc() || end != canonical.data() + canonical.size()) {
     Reject(text);
   }
+#else
+  // A standard library without from_chars for double (emscripten's): strtod, correctly
+  // rounding too. The canonical form has no decimal point, so the C locale's never matters.
+  // It gives infinity on overflow and zero or a denormal on underflow, as from_chars above.
+  char* end = nullptr;
+  magnitude = std::strtod(canonical.c_str(), &end);
+  if (end != canonical.data() + canonical.size()) Reject(text);
+  if (std::isinf(magnitude)) throw EOverflow();
+#endif
   return negative ? -magnitude : magnitude;
 }
 

@@ -83,6 +83,8 @@ install_git() {
       git >/dev/null
 }
 timed "apt-get install git" install_git
+# npm reaches its registry over https, through whatever authorities this machine trusts.
+timed "the machine's certificate authorities" trust_host_authorities
 timed "git clone" in_root git clone -q /mnt/origin/plane-intersection.bundle "$clone"
 
 # --- The start command --------------------------------------------------------------------

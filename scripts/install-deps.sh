@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages the project needs, skipping those already there.
-# Usage: scripts/install-deps.sh [build|test|package|windows] ...
+# Usage: scripts/install-deps.sh [build|test|package|windows|web] ...
 #   build    what building and starting the program needs
-#   test     what the test command needs on top (sanitizers, fuzzer, X server, Windows builds)
+#   test     what the test command needs on top (sanitizers, fuzzer, X server, Windows builds,
+#            the web page)
 #   package  what building and checking the Debian package needs on top
 #   windows  what building the Windows program needs on top (the test group includes it)
+#   web      what building, serving and testing the web page needs on top (the test group
+#            includes it): emscripten, node and npm for the browser test's puppeteer-core,
+#            Debian's chromium, the caption font and fonttools to cut it down, python3 to serve
 # A user who is not root needs sudo.
 set -euo pipefail
 
@@ -32,6 +36,11 @@ windows_packages=(
 test_packages+=("${windows_packages[@]}")
 # msiinfo, msiextract and unzip: the version check and the installer test read the packages back.
 test_packages+=(msitools unzip)
+web_packages=(
+  emscripten nodejs npm chromium fonts-liberation2 python3 python3-fonttools zip unzip
+  ca-certificates
+)
+test_packages+=("${web_packages[@]}")
 package_packages=(
   dpkg-dev file debootstrap desktop-file-utils imagemagick lintian appstream
 )
@@ -44,12 +53,16 @@ for group in "${groups[@]}"; do
     test) packages+=("${test_packages[@]}") ;;
     package) packages+=("${package_packages[@]}") ;;
     windows) packages+=("${windows_packages[@]}") ;;
-    *) echo "usage: $0 [build|test|package|windows] ..." >&2; exit 2 ;;
+    web) packages+=("${web_packages[@]}") ;;
+    *) echo "usage: $0 [build|test|package|windows|web] ..." >&2; exit 2 ;;
   esac
 done
 
+# A node.js from outside Debian (NodeSource's, say) carries its own npm and conflicts with
+# Debian's npm package: an npm command already there is taken as it is.
 missing=()
 for p in "${packages[@]}"; do
+  [[ $p == npm ]] && command -v npm >/dev/null && continue
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ "$status" == "install ok installed" ]] || missing+=("$p")
 done

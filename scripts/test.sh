@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds and runs every test: once plainly, for Windows under Wine, once with AddressSanitizer and
-# UndefinedBehaviorSanitizer, then fuzzes whole redraw cycles for a minute. Fails on the first
-# failing test, sanitizer report or fuzzer finding.
+# Builds and runs every test: once plainly, for Windows under Wine, for the browser under node
+# and in a headless browser, once with AddressSanitizer and UndefinedBehaviorSanitizer, then
+# fuzzes whole redraw cycles for a minute. Fails on the first failing test, sanitizer report or
+# fuzzer finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -33,6 +34,12 @@ tests/gui/windows_window_test.sh build/tools/reference_picture build/tools/windo
 # package installed, started, repaired, upgraded and removed under Wine.
 scripts/check-versions.sh
 scripts/windows-installer-test.sh build-windows-i686 build-windows-x86_64
+
+# The browser build: the core suite under node, then the page in a headless chromium against
+# the pictures the Linux build draws.
+scripts/build-web.sh --with-tests
+ctest --test-dir build-web-tests --output-on-failure
+scripts/web-test.sh build/tools/reference_picture
 
 export ASAN_OPTIONS=halt_on_error=1:abort_on_error=1:detect_leaks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1

@@ -12,10 +12,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +28,13 @@
 namespace {
 
 using Coordinates = std::array<double, 18>;
+
+// A double's bits (std::bit_cast, which emscripten's standard library does not have yet).
+std::uint64_t Bits(double value) {
+  std::uint64_t bits = 0;
+  std::memcpy(&bits, &value, sizeof bits);
+  return bits;
+}
 
 // Coordinates with one decimal: their products and sums round.
 // Scene A: |C| ≈ 1.03, so L = 200.
@@ -197,7 +204,7 @@ std::vector<OrderCase> Cases() {
 TEST(FixedOrder, EachCaseGivesTheValueOfTheFixedOrder) {
   for (const OrderCase& c : Cases()) {
     const double value = c.observe();
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(value), std::bit_cast<std::uint64_t>(c.expected))
+    EXPECT_EQ(Bits(value), Bits(c.expected))
         << c.order << " (" << c.observed << "): " << Hex(value) << " instead of "
         << Hex(c.expected);
     for (const OtherOrder& other : c.others) {

@@ -8,6 +8,8 @@
 #                            runs: $PLANE_ROOT_CACHE, else /var/cache/plane-intersection
 #   enter_root ROOT          mounts /proc, /sys, /dev, /dev/pts and a /dev/shm into ROOT
 #   bind_into_root SRC DEST  bind-mounts SRC at ROOT/DEST (after enter_root)
+#   trust_host_authorities   lets ROOT trust the certificate authorities this machine added
+#                            (npm's https requests fail without them where a proxy signs)
 #   in_root CMD...           runs CMD in ROOT with a clean environment (pass VAR=value first)
 #   leave_root               ends every process inside ROOT and unmounts everything under it
 #   mounted_under DIR        whether anything is mounted at or under DIR
@@ -77,6 +79,14 @@ bind_into_root() {
   mkdir -p "$target"
   mount --bind "$source" "$target"
   ROOT_MOUNTS+=("$target")
+}
+
+trust_host_authorities() {
+  [[ -d /usr/local/share/ca-certificates ]] || return 0
+  mkdir -p "$ROOT/usr/local/share/ca-certificates"
+  cp -a /usr/local/share/ca-certificates/. "$ROOT/usr/local/share/ca-certificates/"
+  in_root apt-get install -y -qq --no-install-recommends ca-certificates >/dev/null
+  in_root update-ca-certificates >/dev/null
 }
 
 in_root() {

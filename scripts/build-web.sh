@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the program as a web page with emscripten and packs it as
+# dist/plane-intersection-<version>-web.zip: one folder of static files that any web server
+# serves as it is, and that also opens straight from the disk (index.html).
+# Usage: scripts/build-web.sh [--with-tests]
+#   --with-tests  also builds the core test suite for node (build-web-tests)
+# The page's files are left in build-web/page as well.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+tests=OFF
+[[ ${1:-} == --with-tests ]] && tests=ON
+
+scripts/install-deps.sh web
+source scripts/lib/build.sh
+source scripts/lib/emscripten.sh
+
+version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+[[ -n $version ]] || { echo "No version in CMakeLists.txt" >&2; exit 1; }
+
+if [[ $tests == ON ]]; then
+  configure_and_build build-web-tests core_tests "${emscripten_options[@]}" \
+    -DCMAKE_BUILD_TYPE=Release -DPLANE_GUI=OFF -DPLANE_TESTS=ON
+fi
+
+# -Os: the page's size is what a first visit waits for.
+configure_and_build build-web plane-intersection "${emscripten_options[@]}" \
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DPLANE_TESTS=OFF
+
+page=build-web/page
+rm -rf "$page"
+mkdir -p "$page/icons/48x48" "$page/icons/256x256"
+cp app/web/manifest.webmanifest "$page/"
+cp build-web/app/web/plane-intersection.js "$page/"
+for size in 48x48 256x256; do
+  cp "packaging/icons/$size/plane-intersection.png" "$page/icons/$size/"
+done
+cp packaging/plane-intersection.svg "$page/icons/"
+cp LICENSE "$page/LICENSE.txt"
+
+# The captions' face, cut down to the characters the program writes (its captions and
+# messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
+font=/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
+characters=build-web/font-characters.txt
+{
+  printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`'
+  printf '%s' 'abcdefghijklmnopqrstuvwxyz{|}~ČŠŽčšž'
+  cat app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp | grep -oP '[^\x00-\x7F]' || true
+  grep -ohP '\\u[0-9A-Fa-f]{4}' app/*.cpp geometry/*.cpp |
+    while read -r escape; do printf "\\u${escape#\\u}"; done
+} >"$characters"
+/usr/bin/python3 -m fontTools.subset "$font" --text-file="$characters" --flavor=woff2 \
+  --layout-features=kern --no-hinting --desubroutinize --drop-tables+=FFTM --output-file=build-web/captions.woff2
+{
+  echo "/* Liberation Sans, cut down to the characters this page uses; its licence, the SIL Open"
+  echo "   Font License 1.1, is in LiberationSans-LICENSE.txt. Inline, so that the page also"
+  echo "   takes it when opened from a folder. */"
+  printf "@font-face {\n  font-family: 'Liberation Sans';\n  font-display: block;\n"
+  printf "  src: url(data:font/woff2;base64,%s) format('woff2');\n}\n" \
+    "$(base64 -w0 build-web/captions.woff2)"
+} >build-web/fonts.css
+cp /usr/share/doc/fonts-liberation2/copyright "$page/LiberationSans-LICENSE.txt"
+
+# The font, the style sheet and the page's script go inside index.html: one file fewer to wait
+# for on every visit, and nothing a browser refuses to load from a folder.
+/usr/bin/python3 - app/web/index.html build-web/fonts.css app/web/style.css app/web/page.js \
+  "$page/index.html" <<'PYTHON'
+import sys
+index, fonts, style, script, out = sys.argv[1:]
+html = open(index, encoding='utf-8').read()
+def inline(tag, old, path):
+    global html
+    if old not in html:
+        sys.exit(f'{index} has no {old}')
+    html = html.replace(old, f'<{tag}>\n{open(path, encoding="utf-8").read()}</{tag}>')
+inline('style', '<link rel="stylesheet" href="fonts.css">', fonts)
+inline('style', '<link rel="stylesheet" href="style.css">', style)
+inline('script', '<script src="page.js" defer></script>', script)
+open(out, 'w', encoding='utf-8').write(html)
+PYTHON
+
+# The offline copy: every file of the page. Its cache is named after the contents, so that
+# each new build replaces the old copy.
+mapfile -t files < <(cd "$page" && find . -type f -printf '%P\n' | sort)
+contents=$(cd "$page" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
+list=$(printf '"%s",' "${files[@]}")
+sed -e "s|@CONTENTS@|$version-$contents|" -e "s|@FILES@|[${list%,}]|" \
+  app/web/service-worker.js >"$page/service-worker.js"
+
+mkdir -p dist
+zip=dist/plane-intersection-$version-web.zip
+folder=plane-intersection-$version-web
+rm -rf "build-web/$folder" "$zip"
+cp -r "$page" "build-web/$folder"
+(cd build-web && zip -q -r -X "../$zip" "$folder")
+echo "Wrote $zip ($(stat -c %s "$zip") bytes)"

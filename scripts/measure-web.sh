@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Measures the web page in headless chromium (tests/web/measure.mjs) and prints medians: a first
+# visit's transfer, a warm reload's time to a usable window, a click's time to a new picture.
+# A measurement, not a test: it fails only when it cannot measure.
+# Usage: scripts/measure-web.sh [runs]   (default 15)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+source scripts/lib/median.sh
+source scripts/lib/cleanup.sh
+
+scripts/build-web.sh >/dev/null
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+runs=$(mktemp)
+on_exit rm -f "$runs"
+node tests/web/measure.mjs build-web/page "${1:-15}" >"$runs"
+of() { awk -v what="$1" '$1 == what { print $2 }' "$runs" | median; }
+echo "first visit transfer, gzip: $(of transfer) bytes (median of $(grep -c '^transfer' "$runs"); limit 200 KB)"
+echo "warm reload to a usable window: $(of reload) ms (median of $(grep -c '^reload' "$runs"); limit 100 ms)"
+echo "click to a new picture: $(of click) ms (median of $(grep -c '^click' "$runs"); limit 2 ms)"
+echo "(load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the web page and serves it on this computer only (127.0.0.1) until Ctrl+C; prints the
+# address to open. The page is served from the unpacked zip, as a web host would serve it.
+# Usage: scripts/serve-web.sh [PORT]   (default 8017)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+port=${1:-8017}
+scripts/build-web.sh
+version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+site=build-web/site
+rm -rf "$site"
+mkdir -p "$site"
+unzip -q "dist/plane-intersection-$version-web.zip" -d "$site"
+folder=$site/plane-intersection-$version-web
+echo "Serving $folder at http://127.0.0.1:$port/index.html (Ctrl+C ends)"
+exec /usr/bin/python3 -m http.server --bind 127.0.0.1 --directory "$folder" "$port"

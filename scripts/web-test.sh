@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web page in Debian's chromium, headless, driven by puppeteer-core (tests/web): the page
+# as the zip from scripts/build-web.sh holds it, against the pictures the Linux build draws.
+# Usage: scripts/web-test.sh REFERENCE-TOOL   (the Linux build's tools/reference_picture)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+reference_tool=$(realpath "$1")
+
+scripts/install-deps.sh web
+# The locked puppeteer-core only; it would fetch no browser, and is told so all the same.
+(cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+
+version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+zip=dist/plane-intersection-$version-web.zip
+[[ -f $zip ]] || { echo "No $zip: run scripts/build-web.sh first." >&2; exit 1; }
+source scripts/lib/cleanup.sh
+unpacked=$(mktemp -d)
+on_exit rm -rf "$unpacked"
+unzip -q "$zip" -d "$unpacked"
+node tests/web/page_test.mjs "$unpacked/plane-intersection-$version-web" "$reference_tool"

@@ -1,0 +1,70 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Measures the web page in headless chromium and prints each run as a line "WHAT VALUE": the
+// bytes a first visit transfers (`transfer`; gzip, as the server sends them, the offline
+// copy's requests included), the milliseconds from navigation to a usable window on a reload
+// with the offline copy in place (`reload`), and from a click on a step button to the new
+// picture on the canvas (`click`). scripts/measure-web.sh takes the medians.
+// Usage: node measure.mjs PAGE-FOLDER [RUNS]
+
+import { StaticServer, launch, ready, scene, typeScene } from './harness.mjs';
+
+const [folder, runsText = '15'] = process.argv.slice(2);
+const runs = Number(runsText);
+const server = new StaticServer(folder);
+const base = await server.start();
+const browser = await launch();
+
+// A first visit in a fresh profile, until the offline copy is complete.
+async function firstVisit() {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 700 });
+  const before = server.bodyBytes;
+  await page.goto(`${base}index.html`);
+  await ready(page);
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    }
+  });
+  return { context, page, bytes: server.bodyBytes - before };
+}
+
+const transfers = [];
+for (let i = 0; i < Math.min(runs, 5); ++i) {
+  const { context, bytes } = await firstVisit();
+  transfers.push(bytes);
+  await context.close();
+}
+
+// Warm reloads: the offline copy serves the page; the page notes when its window is usable.
+const { context, page } = await firstVisit();
+const reloads = [];
+for (let i = 0; i < runs; ++i) {
+  await page.reload();
+  await ready(page);
+  reloads.push((await page.evaluate(() => window.planeReadyAt)).toFixed(1));
+}
+
+// Clicks: from the button's click to the new picture put on the canvas, both in one task.
+await typeScene(page, scene);
+await page.click('#Button1');
+const clicks = await page.evaluate((count) => {
+  const times = [];
+  for (let i = 0; i < count; ++i) {
+    const button = document.getElementById(i % 2 ? 'Button3' : 'Button2');
+    const start = performance.now();
+    button.click();
+    times.push((performance.now() - start).toFixed(2));
+  }
+  return times;
+}, runs * 4);
+await context.close();
+await browser.close();
+await server.stop();
+
+for (const [what, values] of [['transfer', transfers], ['reload', reloads], ['click', clicks]]) {
+  for (const value of values) console.log(`${what} ${value}`);
+}

@@ -1,0 +1,397 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page in Debian's chromium, headless: its picture against the desktop's, the message
+// dialog, the browser's language, the scene in the address, the keyboard and the screen
+// reader's view, the offline copy, the page opened from a folder, and a phone's screen.
+// Usage: node page_test.mjs PAGE-FOLDER REFERENCE-TOOL
+//   PAGE-FOLDER: the unpacked zip; REFERENCE-TOOL: the Linux build's tools/reference_picture.
+// Any message the page writes to the browser's console as an error fails the test.
+
+import assert from 'node:assert/strict';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import {
+  StaticServer, launch, ready, fields, scene, typeScene, press, canvasPixels,
+  referencePicture, differingPixels,
+} from './harness.mjs';
+
+const [folder, tool] = process.argv.slice(2);
+if (!folder || !tool) {
+  console.error('usage: node page_test.mjs PAGE-FOLDER REFERENCE-TOOL');
+  process.exit(2);
+}
+
+const failures = [];
+const consoleErrors = [];
+async function check(name, body) {
+  try {
+    await body();
+    console.log(`ok    ${name}`);
+  } catch (error) {
+    failures.push(name);
+    console.log(`FAIL  ${name}\n      ${String(error.stack ?? error).split('\n').slice(0, 6).join('\n      ')}`);
+  }
+}
+
+function watch(page) {
+  page.on('console', (message) => {
+    if (message.type() === 'error') consoleErrors.push(`${page.url()}: ${message.text()}`);
+  });
+  page.on('pageerror', (error) => consoleErrors.push(`${page.url()}: ${error.message}`));
+  return page;
+}
+
+// A fresh page of the given size and pixel ratio, its service worker kept out unless asked.
+async function open(browser, url, { width = 1000, height = 700, ratio = 1, mobile = false,
+  serviceWorker = false } = {}) {
+  const context = await browser.createBrowserContext();
+  const page = watch(await context.newPage());
+  if (!serviceWorker) {
+    const session = await page.createCDPSession();
+    await session.send('Network.setBypassServiceWorker', { bypass: true });
+  }
+  await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: mobile,
+    hasTouch: mobile });
+  await page.goto(url);
+  await ready(page);
+  return page;
+}
+
+async function expectPicture(page, texts, buttons, scale = 1) {
+  const differing = differingPixels(await canvasPixels(page),
+    referencePicture(tool, texts, buttons, scale));
+  assert.equal(differing, 0, `${differing === -1 ? 'sizes' : `${differing} pixels`} differ ` +
+    `from the desktop's picture after ${buttons.join(' ')} at scale ${scale}`);
+}
+
+const dialogState = (page) => page.$eval('#message', (d) => ({ open: d.open,
+  text: document.getElementById('message-text').textContent }));
+const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
+const fragment = (page) => page.evaluate(() => location.hash);
+const linkFor = (texts) => '#' + texts.map(encodeURIComponent).join(';');
+
+const server = new StaticServer(folder);
+const base = await server.start();
+const index = `${base}index.html`;
+let browser = await launch('en-US');
+
+try {
+  // Pixel for pixel the desktop's picture, after typing and after several step sequences; the
+  // scenes put the line across the picture, a far view, a zoomed and shifted one.
+  await check('the canvas shows the desktop picture for each scene and step sequence', async () => {
+    const page = await open(browser, index);
+    const cases = [
+      { texts: scene, buttons: [1] },
+      { texts: scene, buttons: [1, 2, 4, 8, 7, 7, 13, 11] },
+      { texts: ['0', '0', '0', '10', '0', '0', '0', '10', '10', '0', '0', '5', '10', '0', '0',
+        '0', '10', '5'], buttons: [1, 6, 6, 9, 10, 12] },
+      { texts: ['1e2', '-3', '0.5', '-40', '7', '2', '3', '3', '-90', '2', '2', '2', '-2', '5',
+        '1', '8', '-8', '0'], buttons: [1, 3, 3, 3, 5, 5, 13, 13, 13] },
+    ];
+    for (const { texts, buttons } of cases) {
+      await typeScene(page, texts);
+      await press(page, buttons);
+      const state = await dialogState(page);
+      assert.equal(state.open, false, `a message opened: ${state.text}`);
+      await expectPicture(page, texts, buttons);
+      await page.reload();
+      await ready(page);
+    }
+    await page.browserContext().close();
+  });
+
+  // At other pixel ratios (browser zoom, high-resolution screens) the lines are drawn at the
+  // screen's resolution: the picture equals the desktop's at that scale.
+  await check('at pixel ratios 1.5 and 2 the canvas is drawn at the screen resolution', async () => {
+    for (const ratio of [1.5, 2]) {
+      const page = await open(browser, index, { ratio });
+      await typeScene(page, scene);
+      await press(page, [1, 2]);
+      await expectPicture(page, scene, [1, 2], ratio);
+      const cssWidth = await page.$eval('#Image1', (c) => c.getBoundingClientRect().width);
+      assert.equal(cssWidth, 585, 'the picture keeps its size on the page');
+      await page.browserContext().close();
+    }
+    // A zoom after a picture: the next one is drawn at the new ratio.
+    const page = await open(browser, index);
+    await typeScene(page, scene);
+    await press(page, [1]);
+    await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 2 });
+    await press(page, [2]);
+    await expectPicture(page, scene, [1, 2], 2);
+    await page.browserContext().close();
+  });
+
+  // A failure opens the modal dialog with the desktop's message; Enter closes it, and so does a
+  // click; the picture stays as it was.
+  await check('a failure opens the message dialog, which Enter or a click closes', async () => {
+    const page = await open(browser, index);
+    await page.click('#Button1');
+    let state = await dialogState(page);
+    assert.equal(state.open, true);
+    assert.equal(state.text, 'Ravnina 1, T1, X: Polje je prazno: vpišite število.');
+    assert.equal(await page.$eval('#message-title', (t) => t.textContent), 'Presek ravnin');
+    assert.equal(await page.$eval('#message', (d) => d.matches(':modal')), true);
+    await page.keyboard.press('Enter');
+    assert.equal((await dialogState(page)).open, false, 'Enter left the dialog open');
+
+    await typeScene(page, scene);
+    await press(page, [1]);
+    const before = await canvasPixels(page);
+    await page.$eval('#Edit13', (f) => { f.value = ''; });
+    await page.type('#Edit13', '1.2.3');
+    await page.focus('#Button4');
+    await page.keyboard.press('Enter');   // Beta + with a bad text: a message, no new picture
+    state = await dialogState(page);
+    assert.equal(state.open, true, 'the step button gave no message');
+    assert.match(state.text, /^Ravnina 1, T2, Z: »1\.2\.3« ni veljavno število/);
+    await page.click('#message-ok');
+    assert.equal((await dialogState(page)).open, false, 'a click left the dialog open');
+    // The field to fix has the focus, its text selected.
+    assert.deepEqual(await page.evaluate(() => {
+      const f = document.activeElement;
+      return [f.id, f.selectionStart, f.selectionEnd];
+    }), ['Edit13', 0, 5]);
+    // Escape closes the message too, and the focus comes back the same way.
+    await page.focus('#Button1');
+    await page.keyboard.press('Enter');
+    assert.equal((await dialogState(page)).open, true);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => {
+      const f = document.activeElement;
+      return !document.getElementById('message').open && f.id === 'Edit13' &&
+        f.selectionStart === 0 && f.selectionEnd === 5;
+    }, { timeout: 2000 });
+    assert.equal(differingPixels(await canvasPixels(page), {
+      width: before.width, height: before.height,
+      data: before.data.filter((_, i) => i % 4 !== 3) }), 0, 'the picture changed');
+    await page.browserContext().close();
+  });
+
+  // The address carries the scene: the page fills its fields and draws once; after each good
+  // draw the address shows the texts; a malformed address fills what it can and shows the
+  // draw button's message.
+  await check('a link fills the fields and draws; the address follows every good draw', async () => {
+    const texts = [...scene];
+    texts[0] = ' -5 ';   // a blank and a sign: percent-encoded in the link
+    let page = await open(browser, index + linkFor(texts));
+    assert.deepEqual(await Promise.all(fields.map((f) => page.$eval(`#${f}`, (e) => e.value))),
+      texts);
+    assert.equal((await dialogState(page)).open, false);
+    await expectPicture(page, texts, [1]);
+    assert.equal(await fragment(page), linkFor(texts));
+    await page.$eval('#Edit25', (f) => { f.value = ''; });
+    await page.type('#Edit25', '-3');
+    await press(page, [2]);
+    texts[17] = '-3';
+    assert.equal(await fragment(page), linkFor(texts), 'the address missed a step\'s draw');
+    await page.$eval('#Edit25', (f) => { f.value = ''; });
+    await page.type('#Edit25', 'x');
+    await press(page, [1]);
+    await page.keyboard.press('Enter');
+    assert.equal(await fragment(page), linkFor(texts), 'a failed draw changed the address');
+    await page.browserContext().close();
+
+    const malformed = [
+      { hash: linkFor(scene.slice(0, 17)), filled: [...scene.slice(0, 17), ''],
+        message: 'Ravnina 2, T3, Z: Polje je prazno: vpišite število.' },
+      { hash: '#1;%E0%A4%A;3', filled: ['1', '%E0%A4%A', '3', ...Array(15).fill('')],
+        message: 'Ravnina 1, T1, Y: »%E0%A4%A« ni veljavno število.' },
+      { hash: '#' + encodeURIComponent('garbage'), filled: ['garbage', ...Array(17).fill('')],
+        message: 'Ravnina 1, T1, X: »garbage« ni veljavno število.' },
+    ];
+    for (const { hash, filled, message } of malformed) {
+      page = await open(browser, index + hash);
+      assert.deepEqual(await Promise.all(fields.map((f) => page.$eval(`#${f}`, (e) => e.value))),
+        filled, hash);
+      const state = await dialogState(page);
+      assert.equal(state.open, true, `no message for ${hash}`);
+      assert.equal(state.text, message);
+      await page.keyboard.press('Enter');
+      await typeScene(page, scene);
+      await press(page, [1]);
+      await expectPicture(page, scene, [1]);
+      await page.browserContext().close();
+    }
+  });
+
+  // The keyboard as on the desktop: the focus starts in Edit7, Tab follows the layout's order,
+  // Enter and Space press buttons; the controls carry the desktop's accessible names, and the
+  // picture is an image with a name and a description that follows each cycle.
+  await check('keyboard, tab order and what a screen reader is told', async () => {
+    const page = await open(browser, index);
+    assert.equal(await focused(page), 'Edit7');
+    const order = ['Button1', 'Button2', 'Button3', 'Button4', 'Button5', 'Button6', 'Button7',
+      'Button8', 'Button9', 'Button10', 'Button11', 'Button12', 'Button13', ...fields];
+    await page.focus('#Button1');
+    const visited = ['Button1'];
+    for (let i = 1; i < order.length; ++i) {
+      await page.keyboard.press('Tab');
+      visited.push(await focused(page));
+    }
+    assert.deepEqual(visited, order);
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await focused(page), 'Edit24');
+
+    // A text longer than its field is whole in the tooltip; leaving the field shows its start.
+    const long = '-12345.678901234567';
+    await page.$eval('#Edit7', (f) => { f.value = ''; });
+    await page.type('#Edit7', long);
+    assert.equal(await page.$eval('#Edit7', (f) => f.title), long);
+    await page.keyboard.press('Tab');
+    assert.equal(await page.$eval('#Edit7', (f) => f.scrollLeft), 0);
+    await page.$eval('#Edit7', (f) => { f.value = ''; });
+    await page.type('#Edit7', '-5');
+    assert.equal(await page.$eval('#Edit7', (f) => f.hasAttribute('title')), false);
+
+    const names = { Edit7: 'Ravnina 1, T1, X', Edit16: 'Ravnina 1, T3, Z',
+      Edit17: 'Ravnina 2, T1, X', Edit25: 'Ravnina 2, T3, Z', Button1: 'Izriši presek ravnin',
+      Button2: 'Alfa +', Button7: 'Pomanševanje', Button13: 'Razdalja -' };
+    for (const [id, name] of Object.entries(names)) {
+      const node = await page.accessibility.snapshot({ root: await page.$(`#${id}`) });
+      assert.equal(node.name, name, id);
+    }
+    const image = async () => page.accessibility.snapshot({ root: await page.$('#Image1') });
+    const blank = await image();
+    assert.equal(blank.role, 'image');
+    assert.equal(blank.name, 'Slika ravnin in njune presečne premice');
+    assert.ok(blank.description, 'the picture has no description');
+
+    await typeScene(page, scene);
+    await page.focus('#Button1');
+    await page.keyboard.press('Enter');
+    const drawn = (await image()).description;
+    assert.match(drawn, /Ravnina 1: .* = 0\./);
+    await page.focus('#Button2');
+    await page.keyboard.press('Space');
+    await expectPicture(page, scene, [1, 2]);
+    const moved = [...scene];
+    moved[0] = '-4';
+    await page.$eval('#Edit7', (f) => { f.value = ''; });
+    await page.type('#Edit7', '-4');
+    await page.focus('#Button1');
+    await page.keyboard.press('Space');
+    assert.notEqual((await image()).description, drawn, 'the description stayed after a cycle');
+    await expectPicture(page, moved, [1, 2, 1]);
+    await page.browserContext().close();
+  });
+
+  // Offline after the first visit: the service worker holds every file, and a reload with the
+  // server gone still gives a working page.
+  await check('offline reload after the first visit', async () => {
+    const page = await open(browser, index, { serviceWorker: true });
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) =>
+          navigator.serviceWorker.addEventListener('controllerchange', resolve));
+      }
+    });
+    const cached = await page.evaluate(async () => {
+      const names = await caches.keys();
+      const cache = await caches.open(names[0]);
+      return (await cache.keys()).map((r) => new URL(r.url).pathname);
+    });
+    for (const file of ['/index.html', '/plane-intersection.js', '/manifest.webmanifest',
+      '/icons/48x48/plane-intersection.png', '/icons/256x256/plane-intersection.png',
+      '/LiberationSans-LICENSE.txt']) {
+      assert.ok(cached.includes(file), `${file} is not cached`);
+    }
+    await server.stop();
+    try {
+      await page.goto(base);   // the folder's address: its index.html
+      await ready(page);
+      await page.goto(index + linkFor(scene));
+      await ready(page);
+      await expectPicture(page, scene, [1]);
+      await press(page, [6]);
+      await expectPicture(page, scene, [1, 6]);
+    } finally {
+      await server.start();
+    }
+    const manifest = await page.$eval('link[rel=manifest]', (l) => l.href);
+    assert.match(manifest, /manifest\.webmanifest$/);
+    await page.browserContext().close();
+  });
+
+  // Opened straight from the unpacked folder.
+  await check('the page works from file://, captions in its own Liberation Sans', async () => {
+    const url = pathToFileURL(path.resolve(folder, 'index.html')).href;
+    const page = await open(browser, url + linkFor(scene));
+    const faces = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].map((f) => `${f.family} ${f.status}`);
+    });
+    assert.deepEqual(faces, ['Liberation Sans loaded']);
+    await expectPicture(page, scene, [1]);
+    await press(page, [7, 8]);
+    await expectPicture(page, scene, [1, 7, 8]);
+    await page.browserContext().close();
+  });
+
+  // A phone in portrait: nothing scrolls sideways, every field and button is at least 24 × 24,
+  // the picture fits the width at the screen's resolution, and the keyboard is the decimal one.
+  await check('on a 360 × 640 phone screen', async () => {
+    const page = await open(browser, index, { width: 360, height: 640, ratio: 3, mobile: true });
+    const layout = await page.evaluate(() => ({
+      scrollWidth: document.documentElement.scrollWidth,
+      controls: [...document.querySelectorAll('button.control, input.control')].map((c) => {
+        const r = c.getBoundingClientRect();
+        return { id: c.id, width: r.width, height: r.height, right: r.right };
+      }),
+      image: document.getElementById('Image1').getBoundingClientRect().toJSON(),
+      inputModes: [...document.querySelectorAll('input')].map((f) => f.inputMode),
+    }));
+    assert.ok(layout.scrollWidth <= 360, `the page is ${layout.scrollWidth} px wide`);
+    assert.equal(layout.controls.length, 31);
+    for (const c of layout.controls) {
+      assert.ok(c.width >= 24 && c.height >= 24, `${c.id} is ${c.width} × ${c.height}`);
+      assert.ok(c.right <= 360, `${c.id} reaches ${c.right}`);
+    }
+    assert.ok(layout.image.right <= 360 && layout.image.width >= 300, 'the picture does not fit');
+    assert.deepEqual(new Set(layout.inputModes), new Set(['decimal']));
+
+    await typeScene(page, scene);
+    await press(page, [1, 4]);
+    const scale = await page.evaluate(() => planePage.screenScale());
+    assert.ok(scale > 1.5, `the picture is drawn at ${scale}`);
+    await expectPicture(page, scene, [1, 4], scale);
+    const backing = await page.$eval('#Image1', (c) => c.width / c.getBoundingClientRect().width);
+    assert.ok(Math.abs(backing - 3) < 0.02, `${backing} canvas pixels per CSS pixel`);
+    await page.browserContext().close();
+  });
+
+  await browser.close();
+
+  // Slovene: the decimal comma, as the regional settings give it on the desktop.
+  browser = await launch('sl-SI');
+  await check('under sl-SI "1,5" is a number and "1.5" is refused with the hint', async () => {
+    const page = await open(browser, index);
+    const texts = ['1,5', ...scene.slice(1)];
+    await typeScene(page, texts);
+    await press(page, [1]);
+    assert.equal((await dialogState(page)).open, false, '"1,5" was refused');
+    await expectPicture(page, ['1.5', ...scene.slice(1)], [1]);
+    await page.$eval('#Edit7', (f) => { f.value = ''; });
+    await page.type('#Edit7', '1.5');
+    await press(page, [1]);
+    const state = await dialogState(page);
+    assert.equal(state.open, true, '"1.5" was taken');
+    assert.match(state.text, /»1\.5« ni veljavno število\..*vejica \(»,«\)/);
+    await page.browserContext().close();
+  });
+} finally {
+  await browser.close();
+  await server.stop();
+}
+
+await check('no errors in the console', async () => {
+  assert.deepEqual(consoleErrors, []);
+});
+
+if (failures.length > 0) {
+  console.log(`${failures.length} failed: ${failures.join('; ')}`);
+  process.exit(1);
+}
+console.log('The page passed every check.');
