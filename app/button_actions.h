@@ -9,7 +9,7 @@
 #include "view/view_state.h"
 
 struct TButtonAction {
-  const char* button;             // the component's name
+  const char* button;            // the component's name
   std::optional<ViewStep> step;  // none: the cycle alone
 };
 

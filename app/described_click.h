@@ -9,8 +9,8 @@
 #include "render/bitmap.h"
 
 struct TDescribedArea {
-  std::function<unsigned long()> changes;   // grows with every change of the picture
-  std::function<const TBitmap*()> picture;  // nullptr before the first picture
+  std::function<unsigned long()> changes;            // grows with every change of the picture
+  std::function<const TBitmap*()> picture;           // nullptr before the first picture
   std::function<void(const std::string&)> describe;  // sets the area's description
 };
 

@@ -6,8 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-TForm::TForm(TWindowPort& port, const TWindowLayout& layout,
-             std::span<const TComponent> components)
+TForm::TForm(TWindowPort& port, const TWindowLayout& layout, std::span<const TComponent> components)
     : port_(port), layout_(layout) {
   port.CreateWindow(layout);
   FitToScreen();
@@ -16,18 +15,10 @@ TForm::TForm(TWindowPort& port, const TWindowLayout& layout,
   for (const TComponent& c : components) {
     port.CreateControl(c);
     switch (c.kind) {
-      case TComponentKind::Image:
-        controls_.push_back(std::make_unique<TImage>(c, port));
-        break;
-      case TComponentKind::Button:
-        controls_.push_back(std::make_unique<TButton>(c, port));
-        break;
-      case TComponentKind::Edit:
-        controls_.push_back(std::make_unique<TEdit>(c, port));
-        break;
-      case TComponentKind::Label:
-        controls_.push_back(std::make_unique<TLabel>(c, port));
-        break;
+      case TComponentKind::Image: controls_.push_back(std::make_unique<TImage>(c, port)); break;
+      case TComponentKind::Button: controls_.push_back(std::make_unique<TButton>(c, port)); break;
+      case TComponentKind::Edit: controls_.push_back(std::make_unique<TEdit>(c, port)); break;
+      case TComponentKind::Label: controls_.push_back(std::make_unique<TLabel>(c, port)); break;
     }
     if (c.tabOrder != kNoTabStop) tabStops.push_back(&c);
   }

@@ -6,9 +6,7 @@ TImage::TImage(const TComponent& layout, TWindowPort& port)
   surface_.SetChangeListener([this] { ++changes_; });
 }
 
-TRect TImage::GetClientRect() const {
-  return {0, 0, Layout().width, Port().AreaHeight(Layout())};
-}
+TRect TImage::GetClientRect() const { return {0, 0, Layout().width, Port().AreaHeight(Layout())}; }
 
 TCanvas& TImage::GetCanvas() {
   const TRect client = GetClientRect();

@@ -77,24 +77,17 @@ TForm1::TForm1(TWindowPort& port)
              Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25} {
   using Handler = void (TForm1::*)(TObject*);
   const std::pair<TButton*, Handler> clicks[] = {
-      {Button1, &TForm1::Button1Click},
-      {Button2, &TForm1::Button2Click},
-      {Button3, &TForm1::Button3Click},
-      {Button4, &TForm1::Button4Click},
-      {Button5, &TForm1::Button5Click},
-      {Button6, &TForm1::Button6Click},
-      {Button7, &TForm1::Button7Click},
-      {Button8, &TForm1::Button8Click},
-      {Button9, &TForm1::Button9Click},
-      {Button10, &TForm1::Button10Click},
-      {Button11, &TForm1::Button11Click},
-      {Button12, &TForm1::Button12Click},
+      {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},
+      {Button3, &TForm1::Button3Click},   {Button4, &TForm1::Button4Click},
+      {Button5, &TForm1::Button5Click},   {Button6, &TForm1::Button6Click},
+      {Button7, &TForm1::Button7Click},   {Button8, &TForm1::Button8Click},
+      {Button9, &TForm1::Button9Click},   {Button10, &TForm1::Button10Click},
+      {Button11, &TForm1::Button11Click}, {Button12, &TForm1::Button12Click},
       {Button13, &TForm1::Button13Click},
   };
   for (const auto& [button, handler] : clicks) {
-    button->SetOnClick([this, handler = handler](TObject* sender) {
-      Clicked([&] { (this->*handler)(sender); });
-    });
+    button->SetOnClick(
+        [this, handler = handler](TObject* sender) { Clicked([&] { (this->*handler)(sender); }); });
   }
 
   // What a screen reader says of the picture, kept up to date by every click.
@@ -122,11 +115,11 @@ CoordinateTexts TForm1::TFields::Texts() const {
 }
 
 void TForm1::Clicked(const std::function<void()>& handler) noexcept {
-  const TDescribedArea pictureWords{
-      [this] { return Image1->Changes(); }, [this] { return Image1->Picture(); },
-      [this](const std::string& words) {
-        Port().SetAccessibleDescription(Image1->Layout(), words);
-      }};
+  const TDescribedArea pictureWords{[this] { return Image1->Changes(); },
+                                    [this] { return Image1->Picture(); },
+                                    [this](const std::string& words) {
+                                      Port().SetAccessibleDescription(Image1->Layout(), words);
+                                    }};
   CallGuarded(
       [&] {
         try {

@@ -23,13 +23,13 @@ SceneInput ReadCoordinates() {
 }
 
 void Redraw() {
-  const SceneInput input = ReadCoordinates();                                 // 1
-  BuildScene(input);                                                          // 2
-  ApplyViewDefaults();                                                        // 3
-  BuildViewMatrix(ViewState.alfa, ViewState.beta, ViewState.distance);        // 4
-  ProjectScene();                                                             // 5
-  ClearSurface();                                                             // 6
-  DrawScene();                                                                // 7
-  ProjectAxes();                                                              // 8
-  DrawAxes();                                                                 // 9
+  const SceneInput input = ReadCoordinates();                           // 1
+  BuildScene(input);                                                    // 2
+  ApplyViewDefaults();                                                  // 3
+  BuildViewMatrix(ViewState.alfa, ViewState.beta, ViewState.distance);  // 4
+  ProjectScene();                                                       // 5
+  ClearSurface();                                                       // 6
+  DrawScene();                                                          // 7
+  ProjectAxes();                                                        // 8
+  DrawAxes();                                                           // 9
 }

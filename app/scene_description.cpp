@@ -78,19 +78,18 @@ Presence SegmentPresence(const HPoint& a, const HPoint& b, double width, double 
 
 // A closed outline is whole only if every edge is, absent only if every edge is.
 Presence OutlinePresence(const std::vector<Presence>& edges) {
-  const bool all = std::all_of(edges.begin(), edges.end(), [](Presence e) { return e == Presence::Whole; });
-  const bool none = std::all_of(edges.begin(), edges.end(), [](Presence e) { return e == Presence::None; });
+  const bool all =
+      std::all_of(edges.begin(), edges.end(), [](Presence e) { return e == Presence::Whole; });
+  const bool none =
+      std::all_of(edges.begin(), edges.end(), [](Presence e) { return e == Presence::None; });
   return all ? Presence::Whole : none ? Presence::None : Presence::Part;
 }
 
 std::string Words(Presence presence) {
   switch (presence) {
-    case Presence::Whole:
-      return "v celoti";
-    case Presence::Part:
-      return "delno";
-    case Presence::None:
-      break;
+    case Presence::Whole: return "v celoti";
+    case Presence::Part: return "delno";
+    case Presence::None: break;
   }
   return "zunaj slike";
 }
@@ -117,11 +116,13 @@ std::string DescribePicture(const SceneGeometry& geometry, const TSceneTable& sc
   const Presence line = edge(10, 11);
   const Presence patch1 = OutlinePresence({edge(2, 3), edge(3, 5), edge(5, 4), edge(4, 2)});
   const Presence patch2 = OutlinePresence({edge(6, 7), edge(7, 9), edge(9, 8), edge(8, 6)});
-  const auto axis = [&](std::size_t tip) { return SegmentPresence(screenAxes[0], screenAxes[tip], w, h); };
+  const auto axis = [&](std::size_t tip) {
+    return SegmentPresence(screenAxes[0], screenAxes[tip], w, h);
+  };
 
   const std::string_view sep = decimalSeparator;
-  return "Ravnina 1: " + Equation(geometry.plane1, sep) + ". Ravnina 2: " +
-         Equation(geometry.plane2, sep) +
+  return "Ravnina 1: " + Equation(geometry.plane1, sep) +
+         ". Ravnina 2: " + Equation(geometry.plane2, sep) +
          ". Presečna premica gre skozi točko C " + Triple(geometry.nearestPoint, sep) +
          ", ki je najbližja izhodišču, v smeri E " + Triple(geometry.direction, sep) +
          ". Na sliki: premica " + Words(line) + ", ravnina 1 " + Words(patch1) + ", ravnina 2 " +

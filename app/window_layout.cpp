@@ -18,8 +18,8 @@ constexpr TComponent Field(const char* name, int left, int top, int tabOrder,
 }
 
 // A step button: 17 × 17, the window's font.
-constexpr TComponent Step(const char* name, int left, int top, const char* caption,
-                          int tabOrder, const char* accessibleName) {
+constexpr TComponent Step(const char* name, int left, int top, const char* caption, int tabOrder,
+                          const char* accessibleName) {
   return {Button, name, left, top, 17, 17, caption, clWindowText, 0, tabOrder, accessibleName};
 }
 
@@ -29,8 +29,8 @@ constexpr TComponent Caption(const char* name, int left, int top, int width, int
 }
 
 constexpr TComponent kComponents[] = {
-    {Image, "Image1", 0, 0, kDrawingAreaWidth, kDrawingAreaHeight, "", clWindowText, 0,
-     kNoTabStop, "Slika ravnin in njune presečne premice"},
+    {Image, "Image1", 0, 0, kDrawingAreaWidth, kDrawingAreaHeight, "", clWindowText, 0, kNoTabStop,
+     "Slika ravnin in njune presečne premice"},
     {Button, "Button1", 616, 224, 145, 33, "Izriši presek ravnin", clNavy, 13, 0, ""},
 
     // The view part.

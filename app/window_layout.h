@@ -32,12 +32,12 @@ struct TComponent {
   const char* name = "";  // the component's name, e.g. "Edit7"
   int left = 0;
   int top = 0;
-  int width = 0;   // labels: the size their caption takes in the designed font; they fit it
+  int width = 0;  // labels: the size their caption takes in the designed font; they fit it
   int height = 0;
-  const char* caption = "";  // UTF-8
-  TColor colour = clWindowText;  // of the caption
-  int fontHeight = 0;            // 0: the window's font
-  int tabOrder = kNoTabStop;     // position in the keyboard order, 0 first
+  const char* caption = "";         // UTF-8
+  TColor colour = clWindowText;     // of the caption
+  int fontHeight = 0;               // 0: the window's font
+  int tabOrder = kNoTabStop;        // position in the keyboard order, 0 first
   const char* accessibleName = "";  // UTF-8; empty: the caption says it
 };
 
@@ -47,7 +47,7 @@ struct TWindowLayout {
   int top;
   int clientWidth;
   int clientHeight;
-  int fontHeight;  // the window's font, used by every component without one of its own
+  int fontHeight;          // the window's font, used by every component without one of its own
   const char* fontFamily;  // the designed face; a layer without it picks the nearest it has
 };
 

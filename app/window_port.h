@@ -76,8 +76,7 @@ class TWindowPort {
   // the message opened.
   virtual void ShowMessage(const std::string& message) = 0;
   // What a screen reader says of a control besides its name.
-  virtual void SetAccessibleDescription(const TComponent& component,
-                                        const std::string& words) = 0;
+  virtual void SetAccessibleDescription(const TComponent& component, const std::string& words) = 0;
   // Screen pixels per layout pixel, 1 at 96 pixels per inch: the window's scale.
   virtual double ScreenScale() const = 0;
   // The screen the window is on; before it shows, the one it will open on.

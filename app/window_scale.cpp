@@ -37,8 +37,7 @@ double FittingScale(double screenScale, const ScreenSize& client, const ScreenSi
   // The screen's scale as whole pixels per inch, rounded down; within [96, 6144] before the cast.
   const auto screenDpi =
       static_cast<long long>(std::floor(std::min(screenScale, kLargestScale) * kDesignDpi));
-  const long long dpi =
-      std::min({screenDpi, LargestDpi(client.width, frame.width, available.width),
-                LargestDpi(client.height, frame.height, available.height)});
+  const long long dpi = std::min({screenDpi, LargestDpi(client.width, frame.width, available.width),
+                                  LargestDpi(client.height, frame.height, available.height)});
   return static_cast<double>(std::max(dpi, kDesignDpi)) / static_cast<double>(kDesignDpi);
 }

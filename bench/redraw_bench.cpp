@@ -30,14 +30,14 @@ BenchFields fields;
 
 // The plane x = 0 and the plane y = 0 with normals 12 long, seen in the default view: the drawn
 // scene shrinks to a few units around the origin, and all of it lies on the area.
-const CoordinateTexts kOnScreen = {"0", "0", "0", "0", "12", "0", "0", "0", "1",
-                                   "0", "0", "0", "0", "0", "12", "1", "0", "0"};
+const CoordinateTexts kOnScreen = {"0", "0", "0", "0", "12", "0",  "0", "0", "1",
+                                   "0", "0", "0", "0", "0",  "12", "1", "0", "0"};
 
 // The same two planes with normals 1e-4 long. The patches then reach 2e15 units sideways at
 // 2e10 units depth; seen straight from above (beta 0) that is about 1e5 times the depth, and
 // the corners land up to about 1.7e9 pixels from the origin, on both sides of it.
-const CoordinateTexts kFar = {"0", "0", "0", "0", "1e-4", "0", "0", "0", "1",
-                              "0", "0", "0", "0", "0", "1e-4", "1", "0", "0"};
+const CoordinateTexts kFar = {"0", "0", "0", "0", "1e-4", "0",    "0", "0", "1",
+                              "0", "0", "0", "0", "0",    "1e-4", "1", "0", "0"};
 
 [[noreturn]] void Fail(const char* what) {
   std::fprintf(stderr, "redraw_bench: %s\n", what);

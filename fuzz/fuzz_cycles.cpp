@@ -158,9 +158,8 @@ class Comparison {
 
 void CompareCalls(Comparison& comparison, const CanvasLog& program, const CanvasLog& reference) {
   const std::size_t common = std::min(program.size(), reference.size());
-  const auto first = std::mismatch(program.begin(),
-                                   program.begin() + static_cast<std::ptrdiff_t>(common),
-                                   reference.begin());
+  const auto first = std::mismatch(
+      program.begin(), program.begin() + static_cast<std::ptrdiff_t>(common), reference.begin());
   const auto at = static_cast<std::size_t>(first.first - program.begin());
   if (at == common && program.size() == reference.size()) return;
   const auto describe = [at](const CanvasLog& log) {
@@ -188,8 +187,8 @@ void ComparePictures(Comparison& comparison, const TBitmap* program,
     return;
   }
   const std::vector<TColor>& pixels = reference.Pixels();
-  if (pixels.empty() || std::memcmp(program->Data(), pixels.data(),
-                                    pixels.size() * sizeof(TColor)) == 0) {
+  if (pixels.empty() ||
+      std::memcmp(program->Data(), pixels.data(), pixels.size() * sizeof(TColor)) == 0) {
     return;
   }
   std::size_t differing = 0;

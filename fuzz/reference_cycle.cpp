@@ -188,8 +188,8 @@ std::int32_t Pixel(double v) {
   if (!(t >= -9223372036854775808.0 && t < 9223372036854775808.0)) {
     throw ReferenceStop{CycleEnd::InvalidOp};
   }
-  const auto low = static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::int64_t>(t)) &
-                                             0xFFFFFFFFu);
+  const auto low = static_cast<std::int64_t>(
+      static_cast<std::uint64_t>(static_cast<std::int64_t>(t)) & 0xFFFFFFFFu);
   return static_cast<std::int32_t>(low >= 0x80000000LL ? low - 0x100000000LL : low);
 }
 

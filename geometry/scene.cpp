@@ -67,8 +67,7 @@ std::string DegenerateInputReason(const CVec& n1, const CVec& n2) {
   // be zero, or parallel to the XY plane, when the line is neither. The same normals at
   // ordinary size, scaled exactly, tell which it is.
   const Vec3 r1 = Rescaled(n1), r2 = Rescaled(n2);
-  const Vec3 line{r1.y * r2.z - r1.z * r2.y, r1.z * r2.x - r1.x * r2.z,
-                  r1.x * r2.y - r1.y * r2.x};
+  const Vec3 line{r1.y * r2.z - r1.z * r2.y, r1.z * r2.x - r1.x * r2.z, r1.x * r2.y - r1.y * r2.x};
   if (line.z != 0.0) {
     return "Točke ravnin so si preblizu, da bi računanje še določilo njuno presečno premico.";
   }

@@ -15,5 +15,5 @@
 
 // Lights, in colour, exactly the pixels of the rule that fall on the bitmap. Any 32-bit
 // endpoints; the work is bounded by the bitmap's size, not by the segment's length.
-void DrawLine(TBitmap& bitmap, std::int32_t x0, std::int32_t y0, std::int32_t x1,
-              std::int32_t y1, TColor colour);
+void DrawLine(TBitmap& bitmap, std::int32_t x0, std::int32_t y0, std::int32_t x1, std::int32_t y1,
+              TColor colour);

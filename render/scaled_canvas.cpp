@@ -88,8 +88,8 @@ void TScaledCanvas::LineTo(std::int32_t x, std::int32_t y) {
   const auto sy0 = static_cast<std::int32_t>(RunStart(y0, scale_, thickness_));
   const auto sx1 = static_cast<std::int32_t>(RunStart(x1, scale_, thickness_));
   const auto sy1 = static_cast<std::int32_t>(RunStart(y1, scale_, thickness_));
-  const bool xMajor = std::abs(static_cast<long long>(sx1) - sx0) >=
-                      std::abs(static_cast<long long>(sy1) - sy0);
+  const bool xMajor =
+      std::abs(static_cast<long long>(sx1) - sx0) >= std::abs(static_cast<long long>(sy1) - sy0);
   for (std::int32_t k = 0; k < thickness_; ++k) {
     const std::int32_t ox = xMajor ? 0 : k;
     const std::int32_t oy = xMajor ? k : 0;

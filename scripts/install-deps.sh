@@ -23,6 +23,7 @@ test_packages=(
   appstream
   libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
   llvm  # llvm-symbolizer: sanitizer and fuzzer reports name functions and lines
+  clang-format  # the layout of every C++ source, checked by the tests
   xvfb xauth xdotool time imagemagick desktop-file-utils openbox
   weston qt6-wayland  # the window natively on Wayland, on weston's headless and X11 back ends
 )

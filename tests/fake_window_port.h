@@ -32,10 +32,10 @@ class FakeWindowPort final : public TWindowPort {
   std::vector<std::string> tabOrder;
   std::vector<std::string> events;  // focus, messages, scrolling, pictures, in order
   std::vector<std::string> messages;
-  int pictures = 0;           // ShowPicture calls
-  TRect lastChanged{};        // the last one's part
-  double lastScale = 0.0;     // and its scale
-  int lastWidth = 0;          // and its picture's size
+  int pictures = 0;        // ShowPicture calls
+  TRect lastChanged{};     // the last one's part
+  double lastScale = 0.0;  // and its scale
+  int lastWidth = 0;       // and its picture's size
   int lastHeight = 0;
 
   // The screen, as the test sets it: the window's scale (the screen's own until the window is

@@ -204,9 +204,8 @@ std::vector<OrderCase> Cases() {
 TEST(FixedOrder, EachCaseGivesTheValueOfTheFixedOrder) {
   for (const OrderCase& c : Cases()) {
     const double value = c.observe();
-    EXPECT_EQ(Bits(value), Bits(c.expected))
-        << c.order << " (" << c.observed << "): " << Hex(value) << " instead of "
-        << Hex(c.expected);
+    EXPECT_EQ(Bits(value), Bits(c.expected)) << c.order << " (" << c.observed << "): " << Hex(value)
+                                             << " instead of " << Hex(c.expected);
     for (const OtherOrder& other : c.others) {
       if (value == other.value) {
         ADD_FAILURE() << c.order << " (" << c.observed << "): the value " << Hex(value)

@@ -260,14 +260,10 @@ class TSegmentSource {
   // One coordinate: on the bitmap, near it, millions away, anywhere, or an extreme value.
   std::int32_t Coordinate(int extent) {
     switch (Uniform(0, 4)) {
-      case 0:
-        return static_cast<std::int32_t>(Uniform(0, extent - 1));
-      case 1:
-        return static_cast<std::int32_t>(Uniform(-300, extent + 300));
-      case 2:
-        return static_cast<std::int32_t>(Uniform(-5000000, 5000000));
-      case 3:
-        return static_cast<std::int32_t>(Uniform(kMin, kMax));
+      case 0: return static_cast<std::int32_t>(Uniform(0, extent - 1));
+      case 1: return static_cast<std::int32_t>(Uniform(-300, extent + 300));
+      case 2: return static_cast<std::int32_t>(Uniform(-5000000, 5000000));
+      case 3: return static_cast<std::int32_t>(Uniform(kMin, kMax));
       default: {
         const std::int32_t extremes[] = {kMin, kMin + 1, kMax - 1, kMax, -1, 0};
         return extremes[Uniform(0, 5)];

@@ -135,8 +135,8 @@ TEST_F(MainWindowTest, ARefusedTextNamesItsFieldAndSelectsIt) {
     const std::size_t before = port_.events.size();
     port_.Click("Button9");
     EXPECT_EQ(port_.messages, std::vector<std::string>{c.message});
-    EXPECT_EQ(EventsSince(before), (std::vector<std::string>{std::string("select ") + c.field,
-                                                             "message"}));
+    EXPECT_EQ(EventsSince(before),
+              (std::vector<std::string>{std::string("select ") + c.field, "message"}));
   }
 }
 
@@ -240,7 +240,7 @@ TEST(ChangeTrackingCanvas, KeepsTheBoundsOfWhatWasDrawn) {
 
 TEST(ChangeTrackingCanvas, ScaledPartCoversTheScreenCopysThickerLines) {
   const TRect part = ScaledPart({10, 10, 20, 20}, 1.5, 100, 25);
-  EXPECT_EQ(part.left, 13);    // 15 less a line of 2
+  EXPECT_EQ(part.left, 13);  // 15 less a line of 2
   EXPECT_EQ(part.top, 13);
   EXPECT_EQ(part.right, 32);   // 30 and a line of 2
   EXPECT_EQ(part.bottom, 25);  // cut to the copy

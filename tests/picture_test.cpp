@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "app/redraw.h"
+#include "fake_fields.h"
 #include "geometry/errors.h"
 #include "geometry/scene.h"
-#include "fake_fields.h"
 #include "program_state.h"
 #include "render/canvas.h"
 #include "render/drawing.h"
@@ -112,9 +112,9 @@ TEST_F(PictureTest, OneCycleClearsThenDrawsNineSceneSegmentsThenThreeAxes) {
 
   // The axes of the default view, truncated: (533.013, 375.000), (350, 33.494), (100, -183.013).
   const std::vector<Call> axes(area_.calls.end() - 9, area_.calls.end());
-  EXPECT_EQ(axes, (std::vector<Call>{Pen(0), Move(100, 250), Line(533, 375), Pen(0),
-                                     Move(100, 250), Line(350, 33), Pen(0x00FF00),
-                                     Move(100, 250), Line(100, -183)}));
+  EXPECT_EQ(axes,
+            (std::vector<Call>{Pen(0), Move(100, 250), Line(533, 375), Pen(0), Move(100, 250),
+                               Line(350, 33), Pen(0x00FF00), Move(100, 250), Line(100, -183)}));
 }
 
 // Points 0 and 1 end the short segment of the line, which is not drawn: the picture reads

@@ -17,9 +17,7 @@ class ProjectionTest : public ::testing::Test {
     SetDefaultView();
   }
 
-  static void BuildMatrix() {
-    BuildViewMatrix(ViewState.alfa, ViewState.beta, ViewState.distance);
-  }
+  static void BuildMatrix() { BuildViewMatrix(ViewState.alfa, ViewState.beta, ViewState.distance); }
 
   // The scene table holding these world points first, the rest at the world origin.
   static void PlaceScene(std::initializer_list<Vec3> points) {

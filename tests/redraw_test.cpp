@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "app/step_operations.h"
+#include "fake_fields.h"
 #include "geometry/errors.h"
 #include "geometry/scene.h"
-#include "fake_fields.h"
 #include "program_state.h"
 #include "render/canvas.h"
 #include "render/drawing.h"
@@ -27,8 +27,8 @@ namespace {
 // The plane x = 0 and the plane y = 0, meeting in the Z axis. Their normals are 12 long, which
 // shrinks the drawn part of the scene to a few units around the origin: in the default view all
 // of it lies on the area, the line from (100, 7) to (100, 488) and both patches around it.
-const CoordinateTexts kTwoPlanes = {"0", "0", "0", "0", "12", "0", "0", "0", "1",
-                                    "0", "0", "0", "0", "0", "12", "1", "0", "0"};
+const CoordinateTexts kTwoPlanes = {"0", "0", "0", "0", "12", "0",  "0", "0", "1",
+                                    "0", "0", "0", "0", "0",  "12", "1", "0", "0"};
 
 // The plane x = 0 and the parallel plane x = 1.
 const CoordinateTexts kParallelPlanes = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
@@ -41,7 +41,7 @@ const CoordinateTexts kCollinearPoints = {"0", "0", "0", "1", "1", "1", "2", "2"
 // x = 0 and y = 0 once more, the first normal 1 long and the second only 1e-15. Its patch then
 // reaches 1e33 units sideways while lying only 2e17 units deep: seen straight from above it
 // projects beyond the 64-bit pixel range, whereas the first plane's patch stays within 32 bits.
-const CoordinateTexts kFarSecondPatch = {"0", "0", "0", "0", "1",     "0", "0", "0", "1",
+const CoordinateTexts kFarSecondPatch = {"0", "0", "0", "0", "1", "0",     "0", "0", "1",
                                          "0", "0", "0", "0", "0", "1e-15", "1", "0", "0"};
 
 enum class Outcome { Drawn, ConvertError, ZeroDivide, InvalidOp, Overflow };

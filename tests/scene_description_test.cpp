@@ -45,8 +45,8 @@ TEST(DescribePicture, SaysWhichPartsLieOnTheArea) {
 // 500 pixels long upwards from (100, 250), leaves the area at its top.
 TEST(DescribePicture, AfterACycle) {
   ResetProgramState();
-  FakeFields fields({"0", "0", "0", "0", "12", "0", "0", "0", "1",
-                     "0", "0", "0", "0", "0", "12", "1", "0", "0"});
+  FakeFields fields(
+      {"0", "0", "0", "0", "12", "0", "0", "0", "1", "0", "0", "0", "0", "0", "12", "1", "0", "0"});
   BindCoordinateFields(&fields);
   Redraw();
   BindCoordinateFields(nullptr);

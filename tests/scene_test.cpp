@@ -41,6 +41,8 @@ struct WorkedExample {
 };
 
 TEST(BuildScene, WorkedExamplesComeOutExactly) {
+  // One worked example to a block, its twelve points laid out by hand.
+  // clang-format off
   const WorkedExample examples[] = {
       {"planes x = 0 and y = 0",
        Join(kPlaneX0, kPlaneY0),
@@ -68,6 +70,7 @@ TEST(BuildScene, WorkedExamplesComeOutExactly) {
          {1000, -150, -50}, {0, -450, 650}, {0, 550, -350}, {0, -650, 450}, {0, 350, -550},
          {0, 250, 350}, {0, -350, -250}}}},
   };
+  // clang-format on
   for (const WorkedExample& example : examples) {
     SceneTable = {};
     BuildScene(Input(example.input));
@@ -75,8 +78,8 @@ TEST(BuildScene, WorkedExamplesComeOutExactly) {
       const HPoint& p = SceneTable[i];
       const Vec3& q = example.points[i];
       EXPECT_TRUE(p.x == q.x && p.y == q.y && p.z == q.z && p.w == 1.0)
-          << example.name << ", point " << i << ": (" << p.x << ", " << p.y << ", " << p.z
-          << ", " << p.w << ") instead of (" << q.x << ", " << q.y << ", " << q.z << ", 1)";
+          << example.name << ", point " << i << ": (" << p.x << ", " << p.y << ", " << p.z << ", "
+          << p.w << ") instead of (" << q.x << ", " << q.y << ", " << q.z << ", 1)";
     }
   }
 }
@@ -91,11 +94,13 @@ struct Degenerate {
 };
 
 TEST(BuildScene, DegenerateInputRaisesItsKindAndLeavesTheTableUntouched) {
-  const std::string tooClose = ", sovpadajo ali pa so si preblizu, da bi jih računanje še razločilo.";
+  const std::string tooClose =
+      ", sovpadajo ali pa so si preblizu, da bi jih računanje še razločilo.";
   const std::string collinear1 = "Točke prve ravnine ležijo na isti premici" + tooClose;
   const std::string collinear2 = "Točke druge ravnine ležijo na isti premici" + tooClose;
   const std::string parallel = "Ravnini sta vzporedni ali enaki, zato se ne sekata v premici.";
-  const std::string level = "Presečna premica je vzporedna z ravnino XY, zato je ni mogoče izrisati.";
+  const std::string level =
+      "Presečna premica je vzporedna z ravnino XY, zato je ni mogoče izrisati.";
   const std::string tooCloseForLine =
       "Točke ravnin so si preblizu, da bi računanje še določilo njuno presečno premico.";
   // Planes whose normals are 1e-200 long: the products of their cross product are 1e-400.
@@ -108,8 +113,8 @@ TEST(BuildScene, DegenerateInputRaisesItsKindAndLeavesTheTableUntouched) {
       {"all eighteen zero", Coordinates{}, Kind::InvalidOp, collinear1},
       // The normal's products are 1e-400: they underflow to zero although the points are
       // neither on one line nor equal.
-      {"first plane's points too close together", Join({0, 0, 0, 0, 1e-200, 0, 0, 0, 1e-200}, kPlaneY0),
-       Kind::InvalidOp, collinear1},
+      {"first plane's points too close together",
+       Join({0, 0, 0, 0, 1e-200, 0, 0, 0, 1e-200}, kPlaneY0), Kind::InvalidOp, collinear1},
       {"the same three points twice", Join(kPlaneY0, kPlaneY0), Kind::InvalidOp, parallel},
       // The planes x = 0 and y = 0 meet in the Z axis, but their direction underflows to zero.
       {"cross product of tiny normals underflows",
@@ -123,12 +128,10 @@ TEST(BuildScene, DegenerateInputRaisesItsKindAndLeavesTheTableUntouched) {
       {"parallel planes x = 0 and x = 1", Join(kPlaneX0, {1, 0, 0, 1, 1, 0, 1, 0, 1}),
        Kind::ZeroDivide, parallel},
       {"parallel planes z = 0 and z = 1",
-       Join({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 0, 1, 0, 1, 1}), Kind::InvalidOp,
-       parallel},
+       Join({0, 0, 0, 1, 0, 0, 0, 1, 0}, {0, 0, 1, 1, 0, 1, 0, 1, 1}), Kind::InvalidOp, parallel},
       {"horizontal plane z = 5 with x = 0", Join({0, 0, 5, 1, 0, 5, 0, 1, 5}, kPlaneX0),
        Kind::ZeroDivide, level},
-      {"line lying in z = 0", Join({0, 0, 0, 1, 0, 0, 0, 1, 0}, kPlaneX0), Kind::InvalidOp,
-       level},
+      {"line lying in z = 0", Join({0, 0, 0, 1, 0, 0, 0, 1, 0}, kPlaneX0), Kind::InvalidOp, level},
   };
   TSceneTable sentinel;
   for (std::size_t i = 0; i < sentinel.size(); ++i) {

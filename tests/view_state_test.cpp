@@ -41,21 +41,27 @@ TEST_F(ViewStateTest, EachStepChangesItsOwnFieldByTen) {
     double change;
   };
   const Row rows[] = {
-      {ViewStep::AlfaUp, &TViewState::alfa, 10},          {ViewStep::AlfaDown, &TViewState::alfa, -10},
-      {ViewStep::BetaUp, &TViewState::beta, 10},          {ViewStep::BetaDown, &TViewState::beta, -10},
-      {ViewStep::ZoomUp, &TViewState::zoom, 10},          {ViewStep::ZoomDown, &TViewState::zoom, -10},
-      {ViewStep::ShiftXUp, &TViewState::shiftX, 10},      {ViewStep::ShiftXDown, &TViewState::shiftX, -10},
-      {ViewStep::ShiftYUp, &TViewState::shiftY, 10},      {ViewStep::ShiftYDown, &TViewState::shiftY, -10},
-      {ViewStep::DistanceUp, &TViewState::distance, 10},  {ViewStep::DistanceDown, &TViewState::distance, -10},
+      {ViewStep::AlfaUp, &TViewState::alfa, 10},
+      {ViewStep::AlfaDown, &TViewState::alfa, -10},
+      {ViewStep::BetaUp, &TViewState::beta, 10},
+      {ViewStep::BetaDown, &TViewState::beta, -10},
+      {ViewStep::ZoomUp, &TViewState::zoom, 10},
+      {ViewStep::ZoomDown, &TViewState::zoom, -10},
+      {ViewStep::ShiftXUp, &TViewState::shiftX, 10},
+      {ViewStep::ShiftXDown, &TViewState::shiftX, -10},
+      {ViewStep::ShiftYUp, &TViewState::shiftY, 10},
+      {ViewStep::ShiftYDown, &TViewState::shiftY, -10},
+      {ViewStep::DistanceUp, &TViewState::distance, 10},
+      {ViewStep::DistanceDown, &TViewState::distance, -10},
   };
   for (const Row& row : rows) {
     SetDefaultView();
     TViewState expected = ViewState;
     expected.*row.field += row.change;
     ApplyViewStep(row.step);
-    for (double TViewState::*f : {&TViewState::alfa, &TViewState::beta, &TViewState::zoom,
-                                  &TViewState::distance, &TViewState::shiftX, &TViewState::shiftY,
-                                  &TViewState::drawCount}) {
+    for (double TViewState::*f :
+         {&TViewState::alfa, &TViewState::beta, &TViewState::zoom, &TViewState::distance,
+          &TViewState::shiftX, &TViewState::shiftY, &TViewState::drawCount}) {
       EXPECT_EQ(ViewState.*f, expected.*f) << static_cast<int>(row.step);
     }
   }

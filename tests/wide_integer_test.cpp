@@ -14,7 +14,7 @@ constexpr int64 kMax = std::numeric_limits<int64>::max();
 constexpr int64 kMin = std::numeric_limits<int64>::min();
 
 struct DivisionCase {
-  int64 a, b;     // numerator a · b + c
+  int64 a, b;  // numerator a · b + c
   int64 c;
   int64 divisor;
   int64 floor, remainder, ceil;
@@ -43,7 +43,8 @@ TEST(WideInteger, ProductsDivideExactly) {
   for (const DivisionCase& t : cases) {
     const TWideInteger n = TWideInteger::Product(t.a, t.b) + TWideInteger(t.c);
     const TWideDivision d = n.FloorDivide(t.divisor);
-    EXPECT_EQ(d.quotient.Saturated(), t.floor) << t.a << " · " << t.b << " + " << t.c << " / " << t.divisor;
+    EXPECT_EQ(d.quotient.Saturated(), t.floor)
+        << t.a << " · " << t.b << " + " << t.c << " / " << t.divisor;
     EXPECT_EQ(d.remainder, t.remainder) << t.a << " · " << t.b << " + " << t.c;
     EXPECT_EQ(CeilDivide(n, t.divisor), t.ceil) << t.a << " · " << t.b << " + " << t.c;
   }
@@ -67,7 +68,8 @@ TEST(WideInteger, AgreesWithTheCompilersWideType) {
     const int128 remainder = exact - floor * divisor;
     const int64 saturated = floor > kMax ? kMax : floor < kMin ? kMin : static_cast<int64>(floor);
     const TWideDivision d = (TWideInteger::Product(a, b) + TWideInteger(c)).FloorDivide(divisor);
-    ASSERT_EQ(d.quotient.Saturated(), saturated) << a << " · " << b << " + " << c << " / " << divisor;
+    ASSERT_EQ(d.quotient.Saturated(), saturated)
+        << a << " · " << b << " + " << c << " / " << divisor;
     ASSERT_EQ(d.remainder, static_cast<int64>(remainder)) << a << " · " << b << " + " << c;
   }
 }

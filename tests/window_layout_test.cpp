@@ -42,11 +42,10 @@ TEST(WindowLayout, ComponentsFitTheClientAreaWithoutOverlapping) {
 // cycle reads them; nothing else takes the focus.
 TEST(WindowLayout, TabOrderIsButtonsThenFieldsInReadingOrder) {
   const std::vector<std::string> expected = {
-      "Button1", "Button2", "Button3",  "Button4",  "Button5",  "Button6",  "Button7",
-      "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Edit7",
-      "Edit9",   "Edit10",  "Edit11",   "Edit12",   "Edit13",   "Edit14",   "Edit15",
-      "Edit16",  "Edit17",  "Edit18",   "Edit19",   "Edit20",   "Edit21",   "Edit22",
-      "Edit23",  "Edit24",  "Edit25"};
+      "Button1", "Button2",  "Button3",  "Button4",  "Button5",  "Button6", "Button7", "Button8",
+      "Button9", "Button10", "Button11", "Button12", "Button13", "Edit7",   "Edit9",   "Edit10",
+      "Edit11",  "Edit12",   "Edit13",   "Edit14",   "Edit15",   "Edit16",  "Edit17",  "Edit18",
+      "Edit19",  "Edit20",   "Edit21",   "Edit22",   "Edit23",   "Edit24",  "Edit25"};
   std::vector<std::string> order(expected.size());
   for (const TComponent& c : MainWindowComponents()) {
     if (c.tabOrder == kNoTabStop) {

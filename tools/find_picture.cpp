@@ -51,8 +51,8 @@ std::optional<Image> ReadPpm(const char* path) {
   const auto maximum = HeaderNumber(in);
   // A screenshot is far below these bounds; they keep width × height × 3 from overflowing.
   constexpr std::size_t kLargest = 1u << 15;
-  if (!width || !height || maximum != 255u || *width == 0 || *height == 0 ||
-      *width > kLargest || *height > kLargest) {
+  if (!width || !height || maximum != 255u || *width == 0 || *height == 0 || *width > kLargest ||
+      *height > kLargest) {
     return std::nullopt;
   }
   in.get();  // the one white space character before the pixels

@@ -32,8 +32,8 @@ class ScaledArea final : public TDrawingArea {
   TCanvas& GetCanvas() override {
     TCanvas& surface = surface_.GetCanvas();
     if (!screen_) {
-      screen_ = std::make_unique<TScreenCopy>(ScaledCopy(*surface_.Picture(), scale_), scale_,
-                                              surface);
+      screen_ =
+          std::make_unique<TScreenCopy>(ScaledCopy(*surface_.Picture(), scale_), scale_, surface);
     }
     return screen_->tee;
   }
@@ -55,8 +55,7 @@ int main(int argc, char** argv) {
     argc -= 2;
   }
   if (argc < 2 + kCoordinateFieldCount || scale < 1.0) {
-    std::fprintf(stderr, "usage: %s [--scale S] OUTPUT.ppm EIGHTEEN-TEXTS [BUTTON ...]\n",
-                 argv[0]);
+    std::fprintf(stderr, "usage: %s [--scale S] OUTPUT.ppm EIGHTEEN-TEXTS [BUTTON ...]\n", argv[0]);
     return 2;
   }
   ScaledArea scaled(scale);

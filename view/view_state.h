@@ -4,12 +4,12 @@
 
 // Angles in degrees, distance in scene units, shifts in pixels. No limits, no normalisation.
 struct TViewState {
-  double alfa = 0.0;      // eye's angle about the Z axis, from X towards Y
-  double beta = 0.0;      // angle between the positive Z axis and the eye's direction
-  double zoom = 0.0;      // perspective projection distance
-  double distance = 0.0;  // eye's distance from the origin
-  double shiftX = 0.0;    // the world origin is drawn at screen x = shiftX
-  double shiftY = 0.0;    // ... and at screen y = −shiftY
+  double alfa = 0.0;       // eye's angle about the Z axis, from X towards Y
+  double beta = 0.0;       // angle between the positive Z axis and the eye's direction
+  double zoom = 0.0;       // perspective projection distance
+  double distance = 0.0;   // eye's distance from the origin
+  double shiftX = 0.0;     // the world origin is drawn at screen x = shiftX
+  double shiftY = 0.0;     // ... and at screen y = −shiftY
   double drawCount = 1.0;  // cycles that reached ApplyViewDefaults, plus one
 };
 

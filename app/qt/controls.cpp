@@ -109,10 +109,9 @@ void TQtForm::FitOnScreen() {
   const QScreen* screen = QGuiApplication::screenAt(QPoint(left_, top_));
   if (screen == nullptr) screen = this->screen();
   const QRect area = screen->availableGeometry();
-  const WindowPosition fitted =
-      FitWindow({left_, top_, width() + frame.left() + frame.right(),
-                 height() + frame.top() + frame.bottom()},
-                {area.x(), area.y(), area.width(), area.height()});
+  const WindowPosition fitted = FitWindow({left_, top_, width() + frame.left() + frame.right(),
+                                           height() + frame.top() + frame.bottom()},
+                                          {area.x(), area.y(), area.width(), area.height()});
   if (!framed) {
     if (pos() != QPoint(fitted.left, fitted.top)) move(fitted.left, fitted.top);
     return;
@@ -145,9 +144,9 @@ TQtEdit::TQtEdit(QWidget* parent, const char* name, int left, int top, int width
 bool TQtEdit::TextFits() const {
   QStyleOptionFrame option;
   initStyleOption(&option);
-  const QRect contents =
-      style()->subElementRect(QStyle::SE_LineEditContents, &option, this).marginsRemoved(
-          textMargins());
+  const QRect contents = style()
+                             ->subElementRect(QStyle::SE_LineEditContents, &option, this)
+                             .marginsRemoved(textMargins());
   constexpr int kTextInset = 2;  // QLineEdit keeps this much space on each side of the text
   return fontMetrics().horizontalAdvance(text()) <= contents.width() - 2 * kTextInset;
 }

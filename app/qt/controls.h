@@ -123,7 +123,7 @@ class TQtImage : public QWidget {
   TScreenPixels pixels_{TPixelOrder::Rgba};
   double shrink_ = 1.0;
   double pictureScale_ = 1.0;  // of the picture shown
-  QImage shown_;  // on pixels_' memory
+  QImage shown_;               // on pixels_' memory
 };
 
 // Gives the main window the role of a frame and the drawing area that of a picture for

@@ -70,8 +70,8 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* mainWindow, const QString& 
   box->installEventFilter(new StayNormal(box.get()));
   // The box sizes itself to its text only; a spacer across its grid keeps the title whole.
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
-    grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed), grid->rowCount(),
-                  0, 1, grid->columnCount());
+    grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed), grid->rowCount(), 0,
+                  1, grid->columnCount());
   }
   return box;
 }

@@ -100,7 +100,7 @@ TQt::TQt(int& argc, char** argv) {
   // the program's own, whatever the user's language.
   auto texts = std::make_unique<SloveneQtTranslator>();
   if (texts->load(QLocale(QLocale::Slovenian), QStringLiteral("qt"), QStringLiteral("_"),
-                    QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(texts.get());
     qtTexts = std::move(texts);
   }
@@ -119,9 +119,7 @@ void TQt::Place(const TComponent& c, QWidget& widget) const {
       if (c.fontHeight != 0) widget.setFont(FontOfHeight(Scaled(c.fontHeight)));
       widget.setGeometry(Scaled(c.left, c.top, c.width, c.height));
       break;
-    case TComponentKind::Edit:
-      widget.setGeometry(Scaled(c.left, c.top, c.width, c.height));
-      break;
+    case TComponentKind::Edit: widget.setGeometry(Scaled(c.left, c.top, c.width, c.height)); break;
     case TComponentKind::Label:
       // A caption sizes itself to its text, as the layout's sizes were measured.
       widget.setFont(FontOfHeight(Scaled(c.fontHeight != 0 ? c.fontHeight : layout->fontHeight)));
@@ -157,8 +155,8 @@ void TQtPort::CreateControl(const TComponent& c) {
       widget = new TQtImage(toolkit.window.get(), c.name, c.width, c.height);
       break;
     case TComponentKind::Button: {
-      auto* button = new TQtButton(toolkit.window.get(), c.name, c.left, c.top, c.width,
-                                   c.height, Text(c.caption));
+      auto* button = new TQtButton(toolkit.window.get(), c.name, c.left, c.top, c.width, c.height,
+                                   Text(c.caption));
       if (c.fontHeight != 0) button->setFont(FontOfHeight(c.fontHeight));
       if (!IsSystemColour(c.colour)) {
         SetTextColour(button, QPalette::ButtonText, ColourOf(c.colour));
@@ -252,8 +250,7 @@ void TQtPort::ShowMessage(const std::string& message) {
     toolkit.reporter(message);
     return;
   }
-  MakeMessageBox(toolkit.window.get(), Text(kProgramName), QString::fromStdString(message))
-      ->exec();
+  MakeMessageBox(toolkit.window.get(), Text(kProgramName), QString::fromStdString(message))->exec();
 }
 
 template <>

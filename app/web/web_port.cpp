@@ -100,8 +100,7 @@ struct TWeb {
     textChanges.clear();
     screenChanged = nullptr;
   }
-  static void Call(const std::map<std::string, std::function<void()>>& handlers,
-                   const char* name) {
+  static void Call(const std::map<std::string, std::function<void()>>& handlers, const char* name) {
     if (const auto handler = handlers.find(name); handler != handlers.end()) handler->second();
   }
 

@@ -78,8 +78,7 @@ LRESULT CALLBACK DrawingAreaProcedure(HWND window, UINT message, WPARAM wParam,
   const auto* area =
       reinterpret_cast<const TDrawingAreaWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;  // WM_PAINT covers every pixel
+    case WM_ERASEBKGND: return 1;  // WM_PAINT covers every pixel
     case WM_PAINT: {
       PAINTSTRUCT paint;
       const HDC dc = BeginPaint(window, &paint);
@@ -87,8 +86,7 @@ LRESULT CALLBACK DrawingAreaProcedure(HWND window, UINT message, WPARAM wParam,
       EndPaint(window, &paint);
       return 0;
     }
-    default:
-      return DefWindowProcW(window, message, wParam, lParam);
+    default: return DefWindowProcW(window, message, wParam, lParam);
   }
 }
 

@@ -51,8 +51,7 @@ SIZE OuterSize(int clientWidth, int clientHeight, UINT dpi) {
   return {rect.right - rect.left, rect.bottom - rect.top};
 }
 
-LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam,
-                               LPARAM lParam) noexcept {
+LRESULT CALLBACK FormProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
@@ -95,9 +94,9 @@ TWin32Window::~TWin32Window() {
 void TWin32Window::Create(const TWindowLayout& layout) {
   DestroyWindow();
   main = true;
-  handle = CreateWindowExW(kFormExStyle, kFormClassName, Widen(layout.caption).c_str(),
-                           kFormStyle, layout.left, layout.top, CW_USEDEFAULT, CW_USEDEFAULT,
-                           nullptr, nullptr, instance, this);
+  handle = CreateWindowExW(kFormExStyle, kFormClassName, Widen(layout.caption).c_str(), kFormStyle,
+                           layout.left, layout.top, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                           instance, this);
   if (handle == nullptr) throw std::runtime_error("Okna ni bilo mogoče ustvariti.");
   dpi = monitorDpi = DpiOf(handle);
   tooltips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
@@ -120,12 +119,8 @@ void TWin32Window::AddControl(const TComponent& c) {
       style |= ES_AUTOHSCROLL;
       exStyle |= WS_EX_CLIENTEDGE;
       break;
-    case TComponentKind::Label:
-      style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX;
-      break;
-    case TComponentKind::Image:
-      windowClass = TDrawingAreaWindow::kClassName;
-      break;
+    case TComponentKind::Label: style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX; break;
+    case TComponentKind::Image: windowClass = TDrawingAreaWindow::kClassName; break;
   }
   if (c.tabOrder != kNoTabStop) style |= WS_TABSTOP;
   const HWND child = CreateWindowExW(
@@ -194,10 +189,10 @@ TScreenRoom TWin32Window::Room() const {
   const TWindowLayout& layout = MainWindowLayout();
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
-  const HMONITOR screen = IsWindowVisible(handle)
-                              ? MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST)
-                              : MonitorFromPoint(POINT{layout.left, layout.top},
-                                                 MONITOR_DEFAULTTONEAREST);
+  const HMONITOR screen =
+      IsWindowVisible(handle)
+          ? MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST)
+          : MonitorFromPoint(POINT{layout.left, layout.top}, MONITOR_DEFAULTTONEAREST);
   GetMonitorInfoW(screen, &monitor);
   const RECT& work = monitor.rcWork;
   const SIZE frame = OuterSize(0, 0, monitorDpi);
@@ -332,9 +327,7 @@ LRESULT TWin32Window::HandleMessage(HWND window, UINT message, WPARAM wParam,
         }
         return 0;
       }
-      case kFocusMoved:
-        FocusMoved(reinterpret_cast<HWND>(lParam));
-        return 0;
+      case kFocusMoved: FocusMoved(reinterpret_cast<HWND>(lParam)); return 0;
       case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (Control* button = OfHandle(item.hwndItem)) {
@@ -398,8 +391,7 @@ LRESULT TWin32Window::HandleMessage(HWND window, UINT message, WPARAM wParam,
         if (main) PostQuitMessage(0);
         handle = nullptr;
         return 0;
-      default:
-        break;
+      default: break;
     }
   } catch (const std::exception& error) {
     try {

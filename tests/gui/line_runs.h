@@ -9,7 +9,7 @@
 #include <map>
 
 struct LineRuns {
-  bool wide = true;       // the line's pixels span more columns than rows
+  bool wide = true;         // the line's pixels span more columns than rows
   std::map<int, int> runs;  // pixels of the colour in one column (or row) → how many
 };
 

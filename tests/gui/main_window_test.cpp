@@ -2,13 +2,13 @@
 // The main window on Qt's offscreen platform: layout, wiring and failure reporting.
 
 #include <QAbstractButton>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QtTest>
@@ -178,7 +178,7 @@ class MainWindowTest : public QObject {
     const TBitmap& picture = Picture();
     QCOMPARE(picture.Width(), 585);
     QCOMPARE(picture.Height(), 513);
-    QCOMPARE(picture.Pixel(100, 250), kAxisZColour);  // the axes' origin, Z drawn last
+    QCOMPARE(picture.Pixel(100, 250), kAxisZColour);   // the axes' origin, Z drawn last
     QCOMPARE(picture.Pixel(532, 375), kAxisXYColour);  // the X axis towards (533, 375)
     QCOMPARE(picture.Pixel(580, 500), clWhite);
     // What the window shows is the picture.
@@ -258,8 +258,9 @@ class MainWindowTest : public QObject {
     titleFont.setBold(true);
     const QFontMetrics titleMetrics(titleFont);
     // Window menu, minimise, maximise, close: each about as wide as a title bar is high.
-    QVERIFY2(terse.width >= titleMetrics.horizontalAdvance(terse.title) + 4 * 2 * titleMetrics.height(),
-             qPrintable(QString::number(terse.width)));
+    QVERIFY2(
+        terse.width >= titleMetrics.horizontalAdvance(terse.title) + 4 * 2 * titleMetrics.height(),
+        qPrintable(QString::number(terse.width)));
 
     SetQtMessageReporter(*port, [this](const std::string& m) { reported_.push_back(m); });
     Type(kPerpendicularPlanes);
@@ -292,7 +293,8 @@ class MainWindowTest : public QObject {
     std::unique_ptr<QMenu> menu(Edit("Edit7")->createStandardContextMenu());
     QStringList texts;
     for (QAction* action : menu->actions()) texts << action->text();
-    QVERIFY2(texts.join("\n").contains(QString("&Razveljavi\tCtrl+Z")), qPrintable(texts.join(", ")));
+    QVERIFY2(texts.join("\n").contains(QString("&Razveljavi\tCtrl+Z")),
+             qPrintable(texts.join(", ")));
   }
 
   void startsWithTheFocusInTheFirstFieldReadyForTyping() {
@@ -316,7 +318,7 @@ class MainWindowTest : public QObject {
       Edit("Edit7")->clear();
       QTest::keyClicks(Edit("Edit7"), QString(text));
       QVERIFY2(caret(Edit("Edit7")) != startOfText, text);  // typing shows the end
-      QTest::keyClick(Edit("Edit7"), Qt::Key_Tab);  // the focus moves on by keyboard ...
+      QTest::keyClick(Edit("Edit7"), Qt::Key_Tab);          // the focus moves on by keyboard ...
       QCOMPARE(caret(Edit("Edit7")), startOfText);
       Edit("Edit7")->setFocus();
       Edit("Edit7")->end(false);
@@ -387,7 +389,8 @@ class MainWindowTest : public QObject {
     QAccessibleInterface* image = QAccessible::queryAccessibleInterface(Image1());
     QVERIFY(image != nullptr);
     QCOMPARE(image->role(), QAccessible::Graphic);
-    QCOMPARE(image->text(QAccessible::Name), QString::fromUtf8("Slika ravnin in njune presečne premice"));
+    QCOMPARE(image->text(QAccessible::Name),
+             QString::fromUtf8("Slika ravnin in njune presečne premice"));
     const auto description = [image] { return image->text(QAccessible::Description); };
     QVERIFY(description().startsWith(QString::fromUtf8("Slika je prazna.")));
 
@@ -407,7 +410,8 @@ class MainWindowTest : public QObject {
     QCOMPARE(description(), drawn);
     Type(kPerpendicularPlanes);
     Click(Button("Button9"));
-    QVERIFY2(description().startsWith("Ravnina 1: x = 0. Ravnina 2: y = 0. "), qPrintable(description()));
+    QVERIFY2(description().startsWith("Ravnina 1: x = 0. Ravnina 2: y = 0. "),
+             qPrintable(description()));
 
     // One that stops while drawing says so.
     for (int i = 0; i < 6; ++i) Click(Button("Button5"));  // from straight above
@@ -433,7 +437,8 @@ class MainWindowTest : public QObject {
     for (const auto& [thickness, count] : runs.runs) all += count;
     const int expected = static_cast<int>(std::lround(scale));
     QString histogram;
-    for (const auto& [thickness, count] : runs.runs) histogram += QString(" %1:%2").arg(thickness).arg(count);
+    for (const auto& [thickness, count] : runs.runs)
+      histogram += QString(" %1:%2").arg(thickness).arg(count);
     qInfo("scale %g: red line, screen pixels across it → columns:%s", scale, qPrintable(histogram));
     QVERIFY2(runs.runs.rbegin()->first <= expected, qPrintable(histogram));
     // Only where a patch's outline crosses the line may it be thinner.
@@ -449,7 +454,8 @@ class MainWindowTest : public QObject {
         for (int dy = -1; dy <= 1; ++dy) {
           for (int dx = -1; dx <= 1; ++dx) {
             const int qx = px + dx, qy = py + dy;
-            if (qx >= 0 && qy >= 0 && qx < 585 && qy < 513 && picture.Pixel(qx, qy) == kLineColour) near = true;
+            if (qx >= 0 && qy >= 0 && qx < 585 && qy < 513 && picture.Pixel(qx, qy) == kLineColour)
+              near = true;
           }
         }
         QVERIFY2(near, qPrintable(QString("%1, %2").arg(x).arg(y)));
@@ -479,9 +485,9 @@ class MainWindowTest : public QObject {
           if (shown.pixel(x, y) != want) ++differing;
         }
       }
-      QVERIFY2(differing == 0, qPrintable(QString("%1 pixels differ after %2")
-                                              .arg(differing)
-                                              .arg(button->objectName())));
+      QVERIFY2(differing == 0,
+               qPrintable(
+                   QString("%1 pixels differ after %2").arg(differing).arg(button->objectName())));
     }
   }
 
@@ -490,7 +496,7 @@ class MainWindowTest : public QObject {
     if (!qEnvironmentVariable("LANG").startsWith("sl_SI")) QSKIP("not under a Slovenian locale");
     QCOMPARE(QString::fromStdString(DecimalSeparator()), QString(","));
     const char* const withComma[18] = {"0", "0", "0", "0", "1,5", "0", "0", "0", "1,5",
-                                       "0", "0", "0", "0", "0", "1", "1", "0", "0"};
+                                       "0", "0", "0", "0", "0",   "1", "1", "0", "0"};
     Type(withComma);
     Click(Button("Button1"));
     QVERIFY(reported_.empty());

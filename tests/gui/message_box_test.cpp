@@ -60,7 +60,8 @@ class MessageBoxTest : public QObject {
   void staysNormalWhenMinimisedOrMaximised() {
     QWidget window;
     for (const Qt::WindowState state : {Qt::WindowMinimized, Qt::WindowMaximized}) {
-      const auto box = MakeMessageBox(&window, QStringLiteral("Presek ravnin"), QStringLiteral("Ne."));
+      const auto box =
+          MakeMessageBox(&window, QStringLiteral("Presek ravnin"), QStringLiteral("Ne."));
       box->show();
       QVERIFY(QTest::qWaitForWindowExposed(box.get()));
       box->setWindowState(state);
