@@ -14,6 +14,7 @@ const planePage = (() => {
   const dialogText = document.getElementById('message-text');
   const dialogButton = document.getElementById('message-ok');
   let pendingFocus = null;   // a focus asked for while the message is open
+  let running = false;       // the page has started: a focus from now on is scrolled into view
   let fieldsInOrder = [];    // the coordinate fields, in the order the address carries them
   let writtenHash = null;    // the fragment this page last wrote
 
@@ -206,7 +207,9 @@ const planePage = (() => {
         pendingFocus = { element: field, selectAll };
         return;
       }
-      field.focus();
+      // The first focus leaves the page at its top, where the picture is (on a phone the fields
+      // lie below it); a field that the program points to later is scrolled into view.
+      field.focus({ preventScroll: !running });
       if (selectAll) field.select();
     },
 
@@ -281,6 +284,7 @@ const planePage = (() => {
     },
 
     run() {
+      running = true;
       readAddress();
       window.addEventListener('hashchange', readAddress);
       // What fits in a field changes with the page's size (a phone turned) and its font.

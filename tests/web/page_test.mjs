@@ -362,6 +362,21 @@ try {
     await page.browserContext().close();
   });
 
+  // A screen too short for the picture and the first field together: the first field has the
+  // focus, but the page opens at its top, where the picture is, not scrolled down to the field.
+  await check('a short screen opens at the picture, the focus in the first field', async () => {
+    const page = await open(browser, index, { width: 360, height: 360, ratio: 3, mobile: true });
+    const state = await page.evaluate(() => ({
+      focused: document.activeElement.id,
+      scrollY: window.scrollY,
+      fieldTop: document.getElementById('Edit7').getBoundingClientRect().top + window.scrollY,
+    }));
+    assert.equal(state.focused, 'Edit7');
+    assert.ok(state.fieldTop > 360, `the first field is at ${state.fieldTop}, within the screen`);
+    assert.equal(state.scrollY, 0, 'the page opened scrolled down to the first field');
+    await page.browserContext().close();
+  });
+
   await browser.close();
 
   // Slovene: the decimal comma, as the regional settings give it on the desktop.
