@@ -16,8 +16,7 @@ scripts/install-deps.sh web
 source scripts/lib/build.sh
 source scripts/lib/emscripten.sh
 
-version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
-[[ -n $version ]] || { echo "No version in CMakeLists.txt" >&2; exit 1; }
+version=$(project_version)
 
 if [[ $tests == ON ]]; then
   configure_and_build build-web-tests core_tests "${emscripten_options[@]}" \

@@ -21,6 +21,7 @@ source scripts/lib/build.sh
 windows_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll oleaut32.dll \
 oleacc.dll uxtheme.dll msvcrt.dll advapi32.dll shell32.dll"
 
+version=$(project_version)
 mkdir -p dist
 for arch in i686 x86_64; do
   build=build-windows-$arch
@@ -30,8 +31,6 @@ for arch in i686 x86_64; do
   configure_and_build "$build" "$targets" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DPLANE_WERROR=ON \
     -DPLANE_TESTS=$tests
-  version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-  [[ -n $version ]] || { echo "No project version in $build/CMakeCache.txt" >&2; exit 1; }
 
   exe=$build/app/win32/plane-intersection.exe
   mapfile -t imports < <("$arch-w64-mingw32-objdump" -p "$exe" |

@@ -9,14 +9,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+source scripts/lib/build.sh
 source scripts/lib/cleanup.sh
 work=$(mktemp -d)
 on_exit rm -rf "$work"
 problems=()
 disagree() { problems+=("$1: $2, not $version"); }
 
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/CMakeCache.txt)
-[[ -n $version ]] || { echo "No project version in build/CMakeCache.txt" >&2; exit 1; }
+version=$(project_version)
 IFS=. read -r major minor patch <<<"$version"
 
 changelog=$(sed -n '1s/^plane-intersection (\([^)]*\)).*/\1/p' packaging/debian/changelog)

@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 
 port=${1:-8017}
 scripts/build-web.sh
-version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source scripts/lib/build.sh
+version=$(project_version)
 site=build-web/site
 rm -rf "$site"
 mkdir -p "$site"

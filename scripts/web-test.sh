@@ -12,7 +12,8 @@ scripts/install-deps.sh web
 # The locked puppeteer-core only; it would fetch no browser, and is told so all the same.
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 
-version=$(sed -n 's/^project(plane_intersection VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+source scripts/lib/build.sh
+version=$(project_version)
 zip=dist/plane-intersection-$version-web.zip
 [[ -f $zip ]] || { echo "No $zip: run scripts/build-web.sh first." >&2; exit 1; }
 source scripts/lib/cleanup.sh

@@ -38,6 +38,15 @@ UINT DpiOf(HWND window) {
 }
 
 // The outer size of a window whose client area has the given size.
+// The monitor's free area, without task bars.
+WindowRect WorkArea(HMONITOR screen) {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  GetMonitorInfoW(screen, &monitor);
+  const RECT& work = monitor.rcWork;
+  return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
 SIZE OuterSize(int clientWidth, int clientHeight, UINT dpi) {
   using AdjustFunction = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
   static const auto adjustForDpi = reinterpret_cast<AdjustFunction>(reinterpret_cast<void*>(
@@ -187,17 +196,14 @@ void TWin32Window::ShowBox(const std::string& message) const {
 
 TScreenRoom TWin32Window::Room() const {
   const TWindowLayout& layout = MainWindowLayout();
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
   const HMONITOR screen =
       IsWindowVisible(handle)
           ? MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST)
           : MonitorFromPoint(POINT{layout.left, layout.top}, MONITOR_DEFAULTTONEAREST);
-  GetMonitorInfoW(screen, &monitor);
-  const RECT& work = monitor.rcWork;
+  const WindowRect work = WorkArea(screen);
   const SIZE frame = OuterSize(0, 0, monitorDpi);
   return {static_cast<double>(monitorDpi) / USER_DEFAULT_SCREEN_DPI,
-          {work.right - work.left, work.bottom - work.top},
+          {work.width, work.height},
           {frame.cx, frame.cy}};
 }
 
@@ -206,37 +212,25 @@ void TWin32Window::SetLayoutDpi(UINT layoutDpi) {
   if (layoutDpi == dpi) return;
   ApplyDpi(layoutDpi);
   if (!IsWindowVisible(handle)) return;  // Show() sizes it
-  // The new size, moved just enough to stay on the monitor's free area.
+  RECT now{};
+  GetWindowRect(handle, &now);
+  MoveOnto(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), POINT{now.left, now.top});
+}
+
+void TWin32Window::MoveOnto(HMONITOR screen, POINT wanted) {
   const TWindowLayout& layout = MainWindowLayout();
   const SIZE outer =
       OuterSize(Scale(layout.clientWidth, dpi), Scale(layout.clientHeight, dpi), monitorDpi);
-  RECT now{};
-  GetWindowRect(handle, &now);
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromWindow(handle, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& work = monitor.rcWork;
   const WindowPosition place =
-      FitWindow({now.left, now.top, outer.cx, outer.cy},
-                {work.left, work.top, work.right - work.left, work.bottom - work.top});
+      FitWindow({wanted.x, wanted.y, outer.cx, outer.cy}, WorkArea(screen));
   SetWindowPos(handle, nullptr, place.left, place.top, outer.cx, outer.cy,
                SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void TWin32Window::Show() {
   const TWindowLayout& layout = MainWindowLayout();
-  const SIZE outer =
-      OuterSize(Scale(layout.clientWidth, dpi), Scale(layout.clientHeight, dpi), monitorDpi);
   const POINT designed{layout.left, layout.top};
-  MONITORINFO monitor{};
-  monitor.cbSize = sizeof(monitor);
-  GetMonitorInfoW(MonitorFromPoint(designed, MONITOR_DEFAULTTONEAREST), &monitor);
-  const RECT& work = monitor.rcWork;
-  const WindowPosition place =
-      FitWindow({layout.left, layout.top, outer.cx, outer.cy},
-                {work.left, work.top, work.right - work.left, work.bottom - work.top});
-  SetWindowPos(handle, nullptr, place.left, place.top, outer.cx, outer.cy,
-               SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveOnto(MonitorFromPoint(designed, MONITOR_DEFAULTTONEAREST), designed);
   ShowWindow(handle, SW_SHOWNORMAL);
   UpdateWindow(handle);
   if (firstFocus != nullptr) SetFocus(firstFocus);

@@ -53,6 +53,9 @@ struct TWin32Window {
   // Places and sizes a control, and gives it its font, for the window's resolution.
   void Place(Control& control);
   void ApplyDpi(UINT dpi);
+  // The window at its size for the layout's resolution, its top-left corner at `wanted`, moved
+  // just enough to lie on the screen's free area.
+  void MoveOnto(HMONITOR screen, POINT wanted);
   HFONT FontOfHeight(int height);
   void AddToolTip(const Control& control) const;
   void FocusMoved(HWND from) const;
