@@ -20,9 +20,9 @@
 
 // The screen a window is on, as the window system gives it, in that screen's own pixels.
 struct TScreenRoom {
-  double scale = 1.0;    // screen pixels per layout pixel at the screen's own setting
-  ScreenSize available;  // the free area, without panels
-  ScreenSize frame;      // what the window system's title bar and borders add to a client area
+  double scale = 1.0;  // screen pixels per layout pixel at the screen's own setting
+  TRect available;     // the free area's size, without panels
+  TRect frame;         // the size the window system's title bar and borders add to a client area
 };
 
 class TWindowPort {

@@ -41,8 +41,8 @@ class FakeWindowPort final : public TWindowPort {
   // The screen, as the test sets it: the window's scale (the screen's own until the window is
   // laid out at another), and the screen's room.
   double scale = 1.0;
-  ScreenSize available{1 << 20, 1 << 20};
-  ScreenSize frame{};
+  TRect available{0, 0, 1 << 20, 1 << 20};
+  TRect frame{};
   std::vector<double> windowScales;  // every SetWindowScale, in order
   int areaHeight = 513;
   std::size_t fittingLength = 3;  // texts up to this long fit their field
@@ -110,7 +110,7 @@ class FakeWindowPort final : public TWindowPort {
   }
   void OnScreenChanged(std::function<void()> moved) override { screenChanged_ = std::move(moved); }
   // The window moves to a screen of that scale and room.
-  void MoveToScreen(double screenScale, ScreenSize room) {
+  void MoveToScreen(double screenScale, TRect room) {
     scale = screenScale;
     available = room;
     if (screenChanged_) screenChanged_();

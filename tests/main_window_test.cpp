@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsWithTheKeyboardOrderAndTheFocusInTheFirstField) {
   // The layout's tab stops, in their order.
   std::vector<std::pair<int, std::string>> stops;
-  for (const TComponent& c : MainWindowComponents()) {
+  for (const TComponent& c : MainWindowLayout().components) {
     if (c.tabOrder != kNoTabStop) stops.emplace_back(c.tabOrder, c.name);
   }
   std::sort(stops.begin(), stops.end());
@@ -274,13 +274,13 @@ TEST(MainWindowFitting, OpensAtTheLargestScaleThatFitsAndDrawsAtIt) {
   const struct {
     const char* what;
     double screenScale;
-    ScreenSize available;
+    TRect available;
     double windowScale;
   } cases[] = {
-      {"fits: the screen's own scale", 1.5, {1920, 1050}, 1.5},
-      {"1366 x 768 at 150 %", 1.5, {1366, 768}, 138.0 / 96},
-      {"1366 x 768 at 200 %", 2.0, {1366, 768}, 138.0 / 96},
-      {"not even the design fits", 1.25, {800, 600}, 1.0},
+      {"fits: the screen's own scale", 1.5, {0, 0, 1920, 1050}, 1.5},
+      {"1366 x 768 at 150 %", 1.5, {0, 0, 1366, 768}, 138.0 / 96},
+      {"1366 x 768 at 200 %", 2.0, {0, 0, 1366, 768}, 138.0 / 96},
+      {"not even the design fits", 1.25, {0, 0, 800, 600}, 1.0},
   };
   for (const auto& c : cases) {
     ResetProgramState();
@@ -311,11 +311,11 @@ TEST(MainWindowFitting, FitsAgainOnAnotherScreen) {
     port.Type(form->CoordinateEdits()[i]->Layout().name, kPerpendicularPlanes[i]);
   }
   port.Click("Button1");
-  port.MoveToScreen(2.0, {1366, 768});
+  port.MoveToScreen(2.0, {0, 0, 1366, 768});
   EXPECT_EQ(port.windowScales, (std::vector<double>{1.0, 138.0 / 96}));
   port.Click("Button2");
   EXPECT_EQ(port.lastScale, 138.0 / 96);
-  port.MoveToScreen(1.25, {1920, 1080});
+  port.MoveToScreen(1.25, {0, 0, 1920, 1080});
   EXPECT_EQ(port.windowScales.back(), 1.25);
 }
 
