@@ -56,8 +56,7 @@ Presence SegmentPresence(const HPoint& a, const HPoint& b, double width, double 
     return p.x >= 0.0 && p.x <= width && p.y >= 0.0 && p.y <= height;
   };
   if (inside(a) && inside(b)) return Presence::Whole;
-  return ClipSegment(a.x, a.y, b.x, b.y, 0.0, 0.0, width, height) ? Presence::Part
-                                                                    : Presence::None;
+  return ClipSegment(a.x, a.y, b.x, b.y, 0.0, 0.0, width, height) ? Presence::Part : Presence::None;
 }
 
 // A closed outline is whole only if every edge is, absent only if every edge is.

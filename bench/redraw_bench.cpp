@@ -14,8 +14,8 @@
 
 #include "app/redraw.h"
 #include "geometry/scene.h"
-#include "render/drawing.h"
 #include "render/cycle_window.h"
+#include "render/drawing.h"
 #include "view/view_state.h"
 
 namespace {

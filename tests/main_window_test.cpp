@@ -89,6 +89,25 @@ TEST_F(MainWindowTest, EachButtonDoesItsOwnAction) {
   EXPECT_THROW(PressButton(14), std::out_of_range);
 }
 
+// A step press asks the port for the area's size and the screen's scale once, however many
+// segments the cycle draws, and for little else: the fields, the picture and its words.
+TEST_F(MainWindowTest, AStepPressAsksThePortOnlyWhatItNeeds) {
+  Type(kPerpendicularPlanes);
+  port_.Click("Button1");
+  for (const double scale : {1.0, 1.5}) {
+    port_.scale = scale;
+    port_.calls = 0;
+    port_.callsOf.clear();
+    port_.Click("Button2");
+    ASSERT_TRUE(port_.messages.empty());
+    EXPECT_EQ(port_.callsOf["AreaHeight"], 1) << scale;
+    EXPECT_EQ(port_.callsOf["ScreenScale"], 1) << scale;
+    EXPECT_EQ(port_.callsOf["FieldText"], 18) << scale;
+    EXPECT_EQ(port_.callsOf["ShowPicture"], 1) << scale;
+    EXPECT_LE(port_.calls, 25) << scale;
+  }
+}
+
 // A click that fails ends in a message; the picture and its words stay until a click draws.
 TEST_F(MainWindowTest, AFailingClickBecomesAMessageAndTheWindowGoesOn) {
   Type(kPerpendicularPlanes);
@@ -287,7 +306,7 @@ TEST(MainWindowFitting, OpensAtTheLargestScaleThatFitsAndDrawsAtIt) {
     FakeWindowPort port;
     port.scale = c.screenScale;
     port.available = c.available;
-    port.frame = {8, 27};
+    port.frame = {0, 0, 8, 27};
     auto form = std::make_unique<TForm1>(port);
     EXPECT_EQ(port.windowScales, std::vector<double>{c.windowScale}) << c.what;
     for (std::size_t i = 0; i < 18; ++i) {
@@ -305,7 +324,7 @@ TEST(MainWindowFitting, FitsAgainOnAnotherScreen) {
   ResetProgramState();
   FakeWindowPort port;
   port.scale = 1.0;
-  port.frame = {8, 27};
+  port.frame = {0, 0, 8, 27};
   auto form = std::make_unique<TForm1>(port);
   for (std::size_t i = 0; i < 18; ++i) {
     port.Type(form->CoordinateEdits()[i]->Layout().name, kPerpendicularPlanes[i]);

@@ -15,8 +15,8 @@
 #include "geometry/scene.h"
 #include "program_state.h"
 #include "render/canvas.h"
-#include "render/drawing.h"
 #include "render/cycle_window.h"
+#include "render/drawing.h"
 #include "render/pixel.h"
 #include "view/projection.h"
 
@@ -62,9 +62,7 @@ const CoordinateTexts kTwoPlanes = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
 
 class PictureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-  }
+  void SetUp() override { ResetProgramState(); }
 
   // The move and the line of one segment between two screen points.
   static void AppendSegment(std::vector<Call>& calls, const HPoint& from, const HPoint& to) {

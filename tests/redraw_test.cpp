@@ -14,8 +14,8 @@
 #include "geometry/scene.h"
 #include "program_state.h"
 #include "render/canvas.h"
-#include "render/drawing.h"
 #include "render/cycle_window.h"
+#include "render/drawing.h"
 #include "render/line_raster.h"
 #include "render/picture.h"
 #include "view/projection.h"
@@ -75,9 +75,7 @@ Outcome Step(ViewStep step) {
 // first access is part of what it sees.
 class RedrawTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-  }
+  void SetUp() override { ResetProgramState(); }
 
   // The picture's pixels; empty while there is no picture.
   std::vector<TColor> Pixels() const {

@@ -69,8 +69,10 @@ TEST(FittingScale, ExtremeInputsGiveAScaleBetweenOneAndTheScreens) {
   constexpr double kInfinity = std::numeric_limits<double>::infinity();
   EXPECT_DOUBLE_EQ(FittingScale(kInfinity, kClient, {0, 0, 8, 27}, {0, 0, 1366, 768}), 138.0 / 96);
   EXPECT_DOUBLE_EQ(FittingScale(1e300, kClient, {0, 0, 0, 0}, {0, 0, INT_MAX, INT_MAX}), 64.0);
-  EXPECT_DOUBLE_EQ(FittingScale(2.0, kClient, {0, 0, INT_MIN, INT_MIN}, {0, 0, INT_MAX, INT_MAX}), 2.0);
-  EXPECT_DOUBLE_EQ(FittingScale(2.0, kClient, {0, 0, INT_MAX, INT_MAX}, {0, 0, INT_MIN, INT_MIN}), 1.0);
+  EXPECT_DOUBLE_EQ(FittingScale(2.0, kClient, {0, 0, INT_MIN, INT_MIN}, {0, 0, INT_MAX, INT_MAX}),
+                   2.0);
+  EXPECT_DOUBLE_EQ(FittingScale(2.0, kClient, {0, 0, INT_MAX, INT_MAX}, {0, 0, INT_MIN, INT_MIN}),
+                   1.0);
   EXPECT_DOUBLE_EQ(FittingScale(2.0, {0, 0, 0, 0}, {0, 0, 0, 0}, {0, 0, 10, 10}), 2.0);
   EXPECT_TRUE(std::isnan(FittingScale(std::nan(""), kClient, {0, 0, 0, 0}, {0, 0, 10, 10})));
 }
