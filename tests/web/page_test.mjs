@@ -354,7 +354,7 @@ try {
 
     await typeScene(page, scene);
     await press(page, [1, 4]);
-    const scale = await page.evaluate(() => planePage.screenScale());
+    const scale = await page.evaluate(() => planePage.window.screenScale());
     assert.ok(scale > 1.5, `the picture is drawn at ${scale}`);
     await expectPicture(page, scene, [1, 4], scale);
     const backing = await page.$eval('#Image1', (c) => c.width / c.getBoundingClientRect().width);
