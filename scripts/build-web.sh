@@ -61,12 +61,13 @@ characters=build-web/font-characters.txt
 } >build-web/fonts.css
 cp /usr/share/doc/fonts-liberation2/copyright "$page/LiberationSans-LICENSE.txt"
 
-# The font, the style sheet and the page's script go inside index.html: one file fewer to wait
-# for on every visit, and nothing a browser refuses to load from a folder.
-/usr/bin/python3 - app/web/index.html build-web/fonts.css app/web/style.css app/web/page.js \
+# The font, the style sheet and the page's scripts go inside index.html: fewer files to wait for
+# on every visit, and nothing a browser refuses to load from a folder. Every script of
+# app/web that index.html names is inlined where it is named, in that order.
+/usr/bin/python3 - app/web/index.html build-web/fonts.css app/web/style.css \
   "$page/index.html" <<'PYTHON'
-import sys
-index, fonts, style, script, out = sys.argv[1:]
+import os, re, sys
+index, fonts, style, out = sys.argv[1:]
 html = open(index, encoding='utf-8').read()
 def inline(tag, old, path):
     global html
@@ -75,7 +76,13 @@ def inline(tag, old, path):
     html = html.replace(old, f'<{tag}>\n{open(path, encoding="utf-8").read()}</{tag}>')
 inline('style', '<link rel="stylesheet" href="fonts.css">', fonts)
 inline('style', '<link rel="stylesheet" href="style.css">', style)
-inline('script', '<script src="page.js" defer></script>', script)
+scripts = re.findall(r'<script src="([^"/]+\.js)" defer></script>', html)
+own = [name for name in scripts if os.path.exists(os.path.join(os.path.dirname(index), name))]
+if not own:
+    sys.exit(f'{index} names none of its own scripts')
+for name in own:
+    inline('script', f'<script src="{name}" defer></script>',
+           os.path.join(os.path.dirname(index), name))
 open(out, 'w', encoding='utf-8').write(html)
 PYTHON
 
