@@ -49,7 +49,7 @@ else
   if [[ ! -f $source_top/CMakeLists.txt ]]; then
     problems+=("$archive holds no plane-intersection-$version/CMakeLists.txt")
   else
-    found=$(cd "$source_top" && project_version || true)
+    found=$(cd "$source_top" && project_version) || found=""
     [[ $found == "$version" ]] || problems+=("$archive holds the source of ${found:-no version}, not $version")
     cmp -s "$source_top/LICENSE" LICENSE || problems+=("$archive's LICENSE is not the licence's whole text")
   fi
