@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program as a web page with emscripten and packs it as
 # dist/plane-intersection-<version>-web.zip: one folder of static files that any web server
-# serves as it is, and that also opens straight from the disk (index.html).
+# serves as it is, and that also opens straight from the disk (index.html), with the licence's
+# whole text (LICENSE.txt). Beside it, the source it was built from:
+# dist/plane-intersection-<version>-source.tar.gz.
 # Usage: scripts/build-web.sh [--with-tests]
 #   --with-tests  also builds the core test suite for node (build-web-tests)
 # The page's files are left in build-web/page as well.
@@ -15,6 +17,7 @@ tests=OFF
 scripts/install-deps.sh web
 source scripts/lib/build.sh
 source scripts/lib/emscripten.sh
+source scripts/lib/source-archive.sh
 
 version=$(project_version)
 
@@ -36,7 +39,7 @@ for size in 48x48 256x256; do
   cp "packaging/icons/$size/plane-intersection.png" "$page/icons/$size/"
 done
 cp packaging/plane-intersection.svg "$page/icons/"
-cp LICENSE "$page/LICENSE.txt"
+cp build-web/LICENSE.txt "$page/"
 
 # The captions' face, cut down to the characters the program writes (its captions and
 # messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
@@ -101,3 +104,5 @@ rm -rf "build-web/$folder" "$zip"
 cp -r "$page" "build-web/$folder"
 (cd build-web && zip -q -r -X "../$zip" "$folder")
 echo "Wrote $zip ($(stat -c %s "$zip") bytes)"
+
+write_source_archive "$version"
