@@ -9,7 +9,8 @@
 // class's operations, the controls kept by their row), <tk>_window (the top-level window: its
 // place, scale, focus and keys), <tk>_controls (fields, buttons, captions), <tk>_drawing_area
 // (shows the picture), <tk>_message_box, <tk>_accessibility (what a screen reader is told) and
-// main.cpp. A port uses only the layout handed to CreateWindow.
+// main.cpp; on the web page those rooms are the page's scripts (web_window.js and so on), and
+// web_port.cpp calls them. A port uses only the layout handed to CreateWindow.
 //
 // A port starts its toolkit when it is made, and holds one window at a time.
 //
