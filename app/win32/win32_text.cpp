@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/win32/wide_text.h"
+#include "app/win32/win32_text.h"
 
 #include <windows.h>
 
