@@ -179,8 +179,15 @@ press_keys() {
   for key in "$@"; do
     if [[ $key == held:* ]]; then
       # Held until the keyboard repeats it twice: Wine marks a second press of a key that is
-      # down as a repeat.
+      # down as a repeat. Wine takes a moment to show a message that the press opened; the
+      # repeats must reach the message, as they do on a real system, not the window behind it.
       xdotool keydown "${key#held:}"; sleep 0.6
+      local box
+      for _ in $(seq 30); do
+        box=$(xdotool search --onlyvisible --name '^Presek ravnin$' 2>/dev/null | head -n1) || true
+        [[ -n $box && $(xdotool getwindowfocus 2>/dev/null) == "$box" ]] && { sleep 0.3; break; }
+        sleep 0.1
+      done
       xdotool keydown "${key#held:}"; sleep 0.05
       xdotool keydown "${key#held:}"; sleep 0.05
       xdotool keyup "${key#held:}"; sleep 0.5
