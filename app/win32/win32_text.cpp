@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+// UTF-8 to UTF-16 and back, for the W functions.
 #include "app/win32/win32_text.h"
 
 #include <windows.h>
