@@ -6,13 +6,12 @@
 #include <stdexcept>
 #include <string>
 
-TForm::TForm(TWindowPort& port, const TWindowLayout& layout, std::span<const TComponent> components)
-    : port_(port), layout_(layout) {
+TForm::TForm(TWindowPort& port, const TWindowLayout& layout) : port_(port), layout_(layout) {
   port.CreateWindow(layout);
   FitToScreen();
   port.OnScreenChanged([this] { FitToScreen(); });
   std::vector<const TComponent*> tabStops;
-  for (const TComponent& c : components) {
+  for (const TComponent& c : layout.components) {
     port.CreateControl(c);
     switch (c.kind) {
       case TComponentKind::Image: controls_.push_back(std::make_unique<TImage>(c, port)); break;
@@ -30,20 +29,29 @@ TForm::TForm(TWindowPort& port, const TWindowLayout& layout, std::span<const TCo
 
 void TForm::FitToScreen() {
   const TScreenRoom room = port_.ScreenRoom();
-  port_.SetWindowScale(FittingScale(room.scale, {layout_.clientWidth, layout_.clientHeight},
+  port_.SetWindowScale(FittingScale(room.scale, {0, 0, layout_.clientWidth, layout_.clientHeight},
                                     room.frame, room.available));
 }
 
 template <typename Control>
-Control* TForm::Named(const char* name) const {
-  for (const auto& control : controls_) {
-    if (std::strcmp(control->Layout().name, name) != 0) continue;
-    if (auto* found = dynamic_cast<Control*>(control.get())) return found;
+Control* TForm::Named(const char* name, TComponentKind kind) const {
+  // Controls are made row by row: a control's row in the table is its place here.
+  for (std::size_t row = 0; row < controls_.size(); ++row) {
+    const TComponent& c = layout_.components[row];
+    if (c.kind == kind && std::strcmp(c.name, name) == 0) {
+      return static_cast<Control*>(controls_[row].get());
+    }
   }
   throw std::logic_error(std::string("no component named ") + name);
 }
 
-TEdit* TForm::EditNamed(const char* name) const { return Named<TEdit>(name); }
-TButton* TForm::ButtonNamed(const char* name) const { return Named<TButton>(name); }
-TLabel* TForm::LabelNamed(const char* name) const { return Named<TLabel>(name); }
-TImage* TForm::ImageNamed(const char* name) const { return Named<TImage>(name); }
+TEdit* TForm::EditNamed(const char* name) const { return Named<TEdit>(name, TComponentKind::Edit); }
+TButton* TForm::ButtonNamed(const char* name) const {
+  return Named<TButton>(name, TComponentKind::Button);
+}
+TLabel* TForm::LabelNamed(const char* name) const {
+  return Named<TLabel>(name, TComponentKind::Label);
+}
+TImage* TForm::ImageNamed(const char* name) const {
+  return Named<TImage>(name, TComponentKind::Image);
+}

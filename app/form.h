@@ -4,7 +4,6 @@
 // the port, gives the keyboard the table's order, and finds components by name. No toolkit.
 
 #include <memory>
-#include <span>
 #include <vector>
 
 #include "app/controls.h"
@@ -14,7 +13,7 @@
 
 class TForm {
  public:
-  TForm(TWindowPort& port, const TWindowLayout& layout, std::span<const TComponent> components);
+  TForm(TWindowPort& port, const TWindowLayout& layout);
   virtual ~TForm() { port_.DestroyWindow(); }
   TForm(const TForm&) = delete;
   TForm& operator=(const TForm&) = delete;
@@ -34,7 +33,7 @@ class TForm {
   void FitToScreen();
 
   template <typename Control>
-  Control* Named(const char* name) const;
+  Control* Named(const char* name, TComponentKind kind) const;
 
   TWindowPort& port_;
   const TWindowLayout& layout_;

@@ -2,11 +2,16 @@
 #include "app/image.h"
 
 TImage::TImage(const TComponent& layout, TWindowPort& port)
-    : TControl(layout, port), surface_(layout.width, layout.height) {
+    : TControl(layout, port), surface_(layout.width, layout.height), height_(layout.height) {
   surface_.SetChangeListener([this] { ++changes_; });
 }
 
-TRect TImage::GetClientRect() const { return {0, 0, Layout().width, Port().AreaHeight(Layout())}; }
+void TImage::Measure() {
+  height_ = Port().AreaHeight(Layout());
+  scale_ = Port().ScreenScale();
+}
+
+TRect TImage::GetClientRect() const { return {0, 0, Layout().width, height_}; }
 
 TCanvas& TImage::GetCanvas() {
   const TRect client = GetClientRect();
@@ -15,7 +20,7 @@ TCanvas& TImage::GetCanvas() {
   TCanvas* target = &surface_.GetCanvas();
   const TBitmap& picture = *surface_.Picture();
   if (first) showWhole_ = true;
-  const double scale = Port().ScreenScale();
+  const double scale = scale_;
   if (scale <= 1.0) {
     // The screen shows the program's pixels as they are.
     if (screen_) showWhole_ = true;

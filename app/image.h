@@ -4,6 +4,8 @@
 // exists. On a screen that enlarges the window (scale above 1), everything drawn on the surface
 // is drawn once more on a bitmap of the screen's resolution, and that bitmap is shown, so that
 // lines stay crisp and even (see TScaledCanvas). The port is shown what changed, and only that.
+// The area's height and the screen's scale are asked of the port once per cycle (Measure), not
+// at every drawing call.
 
 #include <memory>
 
@@ -16,7 +18,12 @@ class TImage : public TControl, public TDrawingArea {
  public:
   TImage(const TComponent& layout, TWindowPort& port);
 
-  // The layout's width and the height the window gives the area, in the program's pixels.
+  // Asks the port for the height the window gives the area and for the screen's scale; the
+  // drawing that follows uses them.
+  void Measure();
+
+  // The layout's width and the height the window gave the area when measured, in the
+  // program's pixels.
   TRect GetClientRect() const override;
   TCanvas& GetCanvas() override;
 
@@ -34,6 +41,8 @@ class TImage : public TControl, public TDrawingArea {
   std::unique_ptr<TScreenCopy> screen_;
   TChangeTrackingCanvas tracker_;
   unsigned long changes_ = 0;
+  int height_;          // as last measured
+  double scale_ = 1.0;  // the screen's, as last measured
   // The port has yet to be shown the whole of the bitmap shown now (new, or made anew).
   bool showWhole_ = true;
 };

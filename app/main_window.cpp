@@ -8,12 +8,12 @@
 #include "app/described_click.h"
 #include "app/guarded_call.h"
 #include "app/scene_description.h"
-#include "render/drawing_area.h"
 
 TForm1* Form1 = nullptr;
 
 TForm1::TForm1(TWindowPort& port)
-    : TForm(port, MainWindowLayout(), MainWindowComponents()),
+    : TForm(port, MainWindowLayout()),
+      TCycleWindow(),
       Image1(ImageNamed("Image1")),
       Button1(ButtonNamed("Button1")),
       Label4(LabelNamed("Label4")),
@@ -95,22 +95,15 @@ TForm1::TForm1(TWindowPort& port)
 
   // Typing can start at once: the first coordinate field has the focus.
   Edit7->SetFocus();
-
-  // The cycle reads these fields and draws on this drawing area.
-  BindCoordinateFields(&fields_);
-  BindImage1(Image1);
 }
 
 TForm1::~TForm1() {
   if (Form1 == this) Form1 = nullptr;
-  // A window made since keeps its own.
-  if (&::Image1() == Image1) BindImage1(nullptr);
-  if (BoundCoordinateFields() == &fields_) BindCoordinateFields(nullptr);
 }
 
-CoordinateTexts TForm1::TFields::Texts() const {
+CoordinateTexts TForm1::CoordinateFieldTexts() const {
   CoordinateTexts texts;
-  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = form_.edits_[i]->GetText();
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = edits_[i]->GetText();
   return texts;
 }
 
@@ -120,6 +113,8 @@ void TForm1::Clicked(const std::function<void()>& handler) noexcept {
                                     [this](const std::string& words) {
                                       Port().SetAccessibleDescription(Image1->Layout(), words);
                                     }};
+  // The area's size and the screen's scale, once for the whole cycle.
+  Image1->Measure();
   CallGuarded(
       [&] {
         try {

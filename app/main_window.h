@@ -5,16 +5,17 @@
 // failure becomes a message, never an exception in the toolkit; after each click the drawing
 // area shows what changed and tells a screen reader what the picture now shows. A field whose
 // text could not be converted is named in the message and gets the focus with its text selected.
+// The window is the one the redraw cycle works on for as long as it lives (TCycleWindow).
 
 #include <array>
 #include <exception>
 #include <functional>
 
 #include "app/form.h"
-#include "app/redraw.h"
 #include "geometry/coordinate_input.h"
+#include "render/cycle_window.h"
 
-class TForm1 : public TForm {
+class TForm1 : public TForm, public TCycleWindow {
  public:
   explicit TForm1(TWindowPort& port);
   ~TForm1() override;
@@ -96,22 +97,15 @@ class TForm1 : public TForm {
   // The coordinate fields in reading order (see CoordinateTexts).
   const std::array<TEdit*, kCoordinateFieldCount>& CoordinateEdits() const { return edits_; }
 
+  // What the cycle reads and draws on.
+  CoordinateTexts CoordinateFieldTexts() const override;
+  TDrawingArea& DrawingArea() override { return *Image1; }
+
  private:
-  // The cycle reads the fields through this.
-  class TFields final : public CoordinateFields {
-   public:
-    explicit TFields(const TForm1& form) : form_(form) {}
-    CoordinateTexts Texts() const override;
-
-   private:
-    const TForm1& form_;
-  };
-
   void Clicked(const std::function<void()>& handler) noexcept;
   void Report(const std::exception& error);
 
   std::array<TEdit*, kCoordinateFieldCount> edits_;
-  TFields fields_{*this};
 };
 
 // The one main window; nullptr until the application creates it.

@@ -1,26 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/redraw.h"
 
-#include <stdexcept>
-
 #include "geometry/scene.h"
+#include "render/cycle_window.h"
 #include "render/drawing.h"
 #include "render/picture.h"
 #include "view/projection.h"
 #include "view/view_state.h"
 
-namespace {
-const CoordinateFields* boundFields = nullptr;
-}
-
-void BindCoordinateFields(const CoordinateFields* fields) { boundFields = fields; }
-
-const CoordinateFields* BoundCoordinateFields() { return boundFields; }
-
-SceneInput ReadCoordinates() {
-  if (boundFields == nullptr) throw std::logic_error("no coordinate fields are bound");
-  return ConvertCoordinates(boundFields->Texts());
-}
+SceneInput ReadCoordinates() { return ConvertCoordinates(CycleWindow().CoordinateFieldTexts()); }
 
 void Redraw() {
   const SceneInput input = ReadCoordinates();                           // 1

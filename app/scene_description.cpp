@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "render/segment_clip.h"
+
 namespace {
 
 // Six significant digits: enough to tell the numbers a student types apart, short to listen to.
@@ -48,32 +50,13 @@ std::string Triple(const Vec3& v, std::string_view separator) {
 
 enum class Presence { None, Part, Whole };
 
-// How much of the segment lies on the area [0, width] × [0, height]: Liang and Barsky's clip.
+// How much of the segment lies on the area [0, width] × [0, height].
 Presence SegmentPresence(const HPoint& a, const HPoint& b, double width, double height) {
   const auto inside = [&](const HPoint& p) {
     return p.x >= 0.0 && p.x <= width && p.y >= 0.0 && p.y <= height;
   };
   if (inside(a) && inside(b)) return Presence::Whole;
-  const double dx = b.x - a.x;
-  const double dy = b.y - a.y;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {a.x, width - a.x, a.y, height - a.y};
-  double t0 = 0.0;
-  double t1 = 1.0;
-  for (int i = 0; i < 4; ++i) {
-    if (!std::isfinite(p[i]) || !std::isfinite(q[i])) return Presence::None;
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return Presence::None;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
-  return t0 <= t1 ? Presence::Part : Presence::None;
+  return ClipSegment(a.x, a.y, b.x, b.y, 0.0, 0.0, width, height) ? Presence::Part : Presence::None;
 }
 
 // A closed outline is whole only if every edge is, absent only if every edge is.

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/window_layout.h"
 
+#include <cstdint>
 #include <cstring>
+#include <stdexcept>
+#include <string>
 
-#include "render/drawing_area.h"
+#include "render/cycle_window.h"
 
 namespace {
 
 using enum TComponentKind;
-
-constexpr TWindowLayout kMainWindow{"Form1", 193, 181, 803, 513, 11, "MS Sans Serif"};
 
 // A coordinate field: 25 × 21, the window's font, no text.
 constexpr TComponent Field(const char* name, int left, int top, int tabOrder,
@@ -95,11 +96,22 @@ constexpr TComponent kComponents[] = {
     Caption("Label26", 712, 480, 74, 13, "pogledna tocka", clWindowText, 11),
 };
 
+constexpr TWindowLayout kMainWindow{"Form1", 193, 181, 803, 513, 11, "MS Sans Serif", kComponents};
+
 }  // namespace
 
 const TWindowLayout& MainWindowLayout() { return kMainWindow; }
 
-std::span<const TComponent> MainWindowComponents() { return kComponents; }
+std::size_t TWindowLayout::RowOf(const TComponent& component) const {
+  // Compared as addresses, since the component may be of another table.
+  const auto first = reinterpret_cast<std::uintptr_t>(components.data());
+  const auto at = reinterpret_cast<std::uintptr_t>(&component);
+  const std::size_t row = (at - first) / sizeof(TComponent);
+  if (at < first || row >= components.size() || &components[row] != &component) {
+    throw std::logic_error(std::string("not a component of this window: ") + component.name);
+  }
+  return row;
+}
 
 const TComponent* FindComponent(const char* name) {
   for (const TComponent& c : kComponents) {

@@ -7,6 +7,7 @@
 // Places are pixels of the client area as designed at 96 pixels per inch; a window layer scales
 // them by its screen's resolution. Font heights are character heights in those pixels.
 
+#include <cstddef>
 #include <span>
 
 #include "render/bitmap.h"
@@ -49,6 +50,12 @@ struct TWindowLayout {
   int clientHeight;
   int fontHeight;          // the window's font, used by every component without one of its own
   const char* fontFamily;  // the designed face; a layer without it picks the nearest it has
+  // Every component, in the order the window declares them (the drawing area first). A port
+  // keeps its controls by their row here.
+  std::span<const TComponent> components;
+
+  // The row of a component of this table; std::logic_error for one of another table.
+  std::size_t RowOf(const TComponent& component) const;
 };
 
 // The program's name, the title of its message boxes.
@@ -56,9 +63,6 @@ inline constexpr const char* kProgramName = "Presek ravnin";
 
 // The main window.
 const TWindowLayout& MainWindowLayout();
-
-// Every component, in the order the window declares them (the drawing area first).
-std::span<const TComponent> MainWindowComponents();
 
 // The component of that name; nullptr if there is none.
 const TComponent* FindComponent(const char* name);

@@ -2,21 +2,27 @@
 #include "app/window_placement.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace {
 
-// One axis: pull the far edge back onto the area, then the near edge, which wins when the
-// window is larger than the area. 64-bit sums: the inputs are any ints.
-int Fit(int start, int length, int areaStart, int areaLength) {
-  const long long far = static_cast<long long>(areaStart) + areaLength;
-  long long fitted = std::min<long long>(start, far - length);
-  fitted = std::max<long long>(fitted, areaStart);
-  return static_cast<int>(fitted);  // between areaStart and start, so an int
+// One axis: the new start. Pull the far edge back onto the area, then the near edge, which
+// wins when the window is larger than the area. 64-bit: the edges are any ints.
+long long Fit(long long start, long long end, long long areaStart, long long areaEnd) {
+  const long long fitted = std::min(start, areaEnd - (end - start));
+  return std::max(fitted, areaStart);  // between areaStart and start
 }
 
 }  // namespace
 
-WindowPosition FitWindow(const WindowRect& window, const WindowRect& available) {
-  return {Fit(window.left, window.width, available.left, available.width),
-          Fit(window.top, window.height, available.top, available.height)};
+TRect FitWindow(const TRect& window, const TRect& available) {
+  const long long left = Fit(window.left, window.right, available.left, available.right);
+  const long long top = Fit(window.top, window.bottom, available.top, available.bottom);
+  // The far edges move by as much as the near ones, which moved towards the area: back into
+  // the int range where they left it.
+  const auto moved = [](long long edge, long long by) {
+    return static_cast<int>(std::clamp<long long>(edge + by, INT_MIN, INT_MAX));
+  };
+  return {static_cast<int>(left), static_cast<int>(top), moved(window.right, left - window.left),
+          moved(window.bottom, top - window.top)};
 }

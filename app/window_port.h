@@ -5,6 +5,13 @@
 // main window decides what happens and when; a port only does it on its toolkit. A port holds
 // no program logic and never calls the cycle itself.
 //
+// Every port folder has the same rooms, named after its toolkit and their job: <tk>_port (this
+// class's operations, the controls kept by their row), <tk>_window (the top-level window: its
+// place, scale, focus and keys), <tk>_controls (fields, buttons, captions), <tk>_drawing_area
+// (shows the picture), <tk>_message_box, <tk>_accessibility (what a screen reader is told) and
+// main.cpp; on the web page those rooms are the page's scripts (web_window.js and so on), and
+// web_port.cpp calls them. A port uses only the layout handed to CreateWindow.
+//
 // A port starts its toolkit when it is made, and holds one window at a time.
 //
 // Places, sizes and font heights are the layout's, at 96 pixels per inch; a port scales them by
@@ -20,9 +27,9 @@
 
 // The screen a window is on, as the window system gives it, in that screen's own pixels.
 struct TScreenRoom {
-  double scale = 1.0;    // screen pixels per layout pixel at the screen's own setting
-  ScreenSize available;  // the free area, without panels
-  ScreenSize frame;      // what the window system's title bar and borders add to a client area
+  double scale = 1.0;  // screen pixels per layout pixel at the screen's own setting
+  TRect available;     // the free area's size, without panels
+  TRect frame;         // the size the window system's title bar and borders add to a client area
 };
 
 class TWindowPort {
@@ -62,7 +69,8 @@ class TWindowPort {
   virtual void OnTextChanged(const TComponent& field, std::function<void()> textChanged) = 0;
 
   // The drawing area's height as the window now gives it, in layout pixels; the window may
-  // have made it taller (or shorter) than the layout's. Its width is always the layout's.
+  // have made it taller (or shorter) than the layout's. Its width is always the layout's. The
+  // main window asks once per click, with ScreenScale.
   virtual int AreaHeight(const TComponent& image) const = 0;
   // Shows the drawing area's picture. `picture` has `scale` screen pixels per layout pixel: 1
   // for the program's own pixels, else a copy drawn at the screen's resolution (ScreenScale()

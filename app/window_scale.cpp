@@ -27,17 +27,18 @@ long long LargestDpi(int length, int frame, int available) {
 
 }  // namespace
 
-double FittingScale(double screenScale, const ScreenSize& client, const ScreenSize& frame,
-                    const ScreenSize& available) {
+double FittingScale(double screenScale, const TRect& client, const TRect& frame,
+                    const TRect& available) {
   if (!(screenScale > 1.0)) return screenScale;  // also NaN: nothing smaller to choose
-  if (FitsAt(screenScale, client.width, frame.width, available.width) &&
-      FitsAt(screenScale, client.height, frame.height, available.height)) {
+  if (FitsAt(screenScale, client.Width(), frame.Width(), available.Width()) &&
+      FitsAt(screenScale, client.Height(), frame.Height(), available.Height())) {
     return screenScale;
   }
   // The screen's scale as whole pixels per inch, rounded down; within [96, 6144] before the cast.
   const auto screenDpi =
       static_cast<long long>(std::floor(std::min(screenScale, kLargestScale) * kDesignDpi));
-  const long long dpi = std::min({screenDpi, LargestDpi(client.width, frame.width, available.width),
-                                  LargestDpi(client.height, frame.height, available.height)});
+  const long long dpi =
+      std::min({screenDpi, LargestDpi(client.Width(), frame.Width(), available.Width()),
+                LargestDpi(client.Height(), frame.Height(), available.Height())});
   return static_cast<double>(std::max(dpi, kDesignDpi)) / static_cast<double>(kDesignDpi);
 }

@@ -6,16 +6,12 @@
 // every window system can honour, and never below 1: the design is the smallest the window's
 // fonts and picture are made for.
 
-// A size in the screen's own pixels.
-struct ScreenSize {
-  int width = 0;
-  int height = 0;
-};
+#include "render/bitmap.h"
 
 // The scale for a window whose client area is `client` at scale 1 and whose frame (title bar
 // and borders, as the window system draws them at the screen's scale) adds `frame`, on a
-// screen of `screenScale` whose free area is `available`. Returns `screenScale` itself when
-// the window fits at it or when it is 1 or less; a client length at scale s takes
-// ceil(length × s) screen pixels.
-double FittingScale(double screenScale, const ScreenSize& client, const ScreenSize& frame,
-                    const ScreenSize& available);
+// screen of `screenScale` whose free area is `available`; only their sizes count, in the
+// screen's own pixels. Returns `screenScale` itself when the window fits at it or when it is 1
+// or less; a client length at scale s takes ceil(length × s) screen pixels.
+double FittingScale(double screenScale, const TRect& client, const TRect& frame,
+                    const TRect& available);

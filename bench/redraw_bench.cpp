@@ -14,19 +14,14 @@
 
 #include "app/redraw.h"
 #include "geometry/scene.h"
+#include "render/cycle_window.h"
 #include "render/drawing.h"
-#include "render/drawing_area.h"
 #include "view/view_state.h"
 
 namespace {
 
-class BenchFields final : public CoordinateFields {
- public:
-  CoordinateTexts Texts() const override { return texts; }
-  CoordinateTexts texts;
-};
-
-BenchFields fields;
+// The window every cycle here reads and draws on.
+THeadlessWindow window;
 
 // The plane x = 0 and the plane y = 0 with normals 12 long, seen in the default view: the drawn
 // scene shrinks to a few units around the origin, and all of it lies on the area.
@@ -47,10 +42,8 @@ const CoordinateTexts kFar = {"0", "0", "0", "0", "1e-4", "0",    "0", "0", "1",
 // Starts the program afresh on the headless area, draws the first picture and steps beta
 // down the given number of times; then checks that a cycle draws without raising.
 void Prepare(const CoordinateTexts& texts, int betaDownSteps) {
-  BindImage1(nullptr);
   ViewState = {};
-  fields.texts = texts;
-  BindCoordinateFields(&fields);
+  window.texts = texts;
   try {
     Redraw();
     for (int i = 0; i < betaDownSteps; ++i) ApplyViewStep(ViewStep::BetaDown);
@@ -71,7 +64,6 @@ double FarthestDrawnCoordinate() {
 }
 
 void BM_ClearSurface(benchmark::State& state) {
-  BindImage1(nullptr);
   for (auto _ : state) {
     ClearSurface();
     benchmark::ClobberMemory();

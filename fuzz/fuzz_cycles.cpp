@@ -17,7 +17,7 @@
 #include "geometry/errors.h"
 #include "geometry/number_text.h"
 #include "geometry/scene.h"
-#include "render/drawing_area.h"
+#include "render/cycle_window.h"
 #include "tests/program_state.h"
 #include "view/projection.h"
 
@@ -40,32 +40,15 @@ std::uint8_t TakeByte(std::span<const std::uint8_t>& rest) {
   return byte;
 }
 
-class SessionFields final : public CoordinateFields {
+// The regional separator for one session, put back however the session ends.
+class SessionSeparator {
  public:
-  explicit SessionFields(const CoordinateTexts& texts) : texts_(texts) {}
-  CoordinateTexts Texts() const override { return texts_; }
-
- private:
-  const CoordinateTexts& texts_;
-};
-
-// The window's part for one session: its fields, its drawing area and the regional separator,
-// put back however the session ends.
-class SessionBinding {
- public:
-  SessionBinding(const CoordinateFields& fields, TDrawingArea& area, std::string separator)
-      : previousSeparator_(DecimalSeparator()) {
+  explicit SessionSeparator(std::string separator) : previousSeparator_(DecimalSeparator()) {
     SetDecimalSeparator(std::move(separator));
-    BindCoordinateFields(&fields);
-    BindImage1(&area);
   }
-  ~SessionBinding() {
-    BindImage1(nullptr);
-    BindCoordinateFields(nullptr);
-    SetDecimalSeparator(previousSeparator_);
-  }
-  SessionBinding(const SessionBinding&) = delete;
-  SessionBinding& operator=(const SessionBinding&) = delete;
+  ~SessionSeparator() { SetDecimalSeparator(previousSeparator_); }
+  SessionSeparator(const SessionSeparator&) = delete;
+  SessionSeparator& operator=(const SessionSeparator&) = delete;
 
  private:
   std::string previousSeparator_;
@@ -298,10 +281,12 @@ FuzzSession DecodeFuzzSession(std::span<const std::uint8_t> bytes) {
 
 std::vector<CycleEnd> RunFuzzSession(const FuzzSession& session) {
   ResetProgramState();
-  CoordinateTexts texts = session.texts;
-  const SessionFields fields(texts);
   RecordingArea area(kDrawingAreaWidth, kDrawingAreaHeight);
-  const SessionBinding binding(fields, area, session.separator);
+  // The window the session types into and the cycles draw on.
+  THeadlessWindow window(area);
+  CoordinateTexts& texts = window.texts;
+  texts = session.texts;
+  const SessionSeparator separator(session.separator);
   ReferenceProgram reference;
 
   std::vector<CycleEnd> ends;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "geometry/coordinate_input.h"
 
+#include "geometry/conversion_message.h"
 #include "geometry/number_text.h"
 
 SceneInput ConvertCoordinates(const CoordinateTexts& texts) {
@@ -12,8 +13,10 @@ SceneInput ConvertCoordinates(const CoordinateTexts& texts) {
   const auto convert = [&texts, &field] {
     try {
       return StrToFloat(texts[field++]);
-    } catch (const EConvertError& error) {
-      throw ECoordinateConvertError(error.what(), static_cast<int>(field - 1));
+    } catch (const EConvertError&) {
+      const std::string& text = texts[field - 1];
+      throw ECoordinateConvertError(ConversionErrorMessage(text, DecimalSeparator()),
+                                    static_cast<int>(field - 1));
     } catch (const EOverflow& error) {
       throw ECoordinateOverflow(error.what(), static_cast<int>(field - 1));
     }

@@ -26,7 +26,7 @@ class TFailingText {
   int field_;
 };
 
-// A coordinate text that is not a number; the message is the conversion's.
+// A coordinate text that is not a number; the message says what is wrong with it.
 class ECoordinateConvertError final : public EConvertError, public TFailingText {
  public:
   ECoordinateConvertError(const std::string& message, int field)
@@ -42,6 +42,6 @@ class ECoordinateOverflow final : public EOverflow, public TFailingText {
 
 // Converts the texts in reading order with StrToFloat; the first text that fails ends the
 // conversion with its error, told which text it was (an EConvertError as
-// ECoordinateConvertError, an EOverflow as ECoordinateOverflow, each with the same message),
-// and the texts after it are not converted.
+// ECoordinateConvertError, worded by ConversionErrorMessage; an EOverflow as
+// ECoordinateOverflow, with its message), and the texts after it are not converted.
 SceneInput ConvertCoordinates(const CoordinateTexts& texts);

@@ -8,7 +8,6 @@
 #include <system_error>
 #include <utility>
 
-#include "geometry/conversion_message.h"
 #include "geometry/errors.h"
 
 namespace {
@@ -107,7 +106,7 @@ double ParseDecimal(std::string_view text, std::string_view decimalSeparator) {
   try {
     return ParseOrReject(text, decimalSeparator);
   } catch (const NotANumber&) {
-    throw EConvertError(ConversionErrorMessage(text, decimalSeparator));
+    throw EConvertError("Besedilo ni število.");
   }
 }
 

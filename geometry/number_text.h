@@ -12,9 +12,10 @@
 #include <string_view>
 
 // Converts text written with the given decimal separator, rounding to the nearest double.
-// Raises EConvertError whose message says what is wrong (see ConversionErrorMessage); EOverflow
-// when the magnitude is beyond the double range. A magnitude too small for a double gives a
-// denormal or zero without error.
+// Raises EConvertError for text that is not a number (its message only says so: the caller,
+// who knows where the text came from, words what is wrong, see ConversionErrorMessage);
+// EOverflow when the magnitude is beyond the double range. A magnitude too small for a double gives
+// a denormal or zero without error.
 double ParseDecimal(std::string_view text, std::string_view decimalSeparator);
 
 // Whether ParseDecimal would take the text as a number (one too large for a double included).

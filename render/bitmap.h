@@ -11,12 +11,17 @@ using TColor = std::uint32_t;
 
 inline constexpr TColor clWhite = 0xFFFFFF;
 
-// A rectangle of pixels, right and bottom exclusive.
+// A rectangle, right and bottom exclusive: of pixels, of a screen's area, or a size alone (left
+// and top 0). The program's one rectangle type.
 struct TRect {
   int left = 0;
   int top = 0;
   int right = 0;
   int bottom = 0;
+
+  int Width() const { return right - left; }
+  int Height() const { return bottom - top; }
+  friend bool operator==(const TRect&, const TRect&) = default;
 };
 
 class TBitmap {

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/drawing.h"
 
-#include "render/drawing_area.h"
+#include "render/cycle_window.h"
 #include "render/pixel.h"
+
+namespace {
+TDrawingArea& Image1() { return CycleWindow().DrawingArea(); }
+}  // namespace
 
 void ClearSurface() {
   const TRect rect = Image1().GetClientRect();
@@ -21,3 +25,5 @@ void DrawSegment(double x1, double y1, double x2, double y2) {
   const std::int32_t px2 = PixelCoordinate(x2);
   canvas.LineTo(px2, py2);
 }
+
+void SetPenColor(TColor colour) { Image1().GetCanvas().SetPenColor(colour); }

@@ -3,12 +3,9 @@
 
 #include "geometry/scene.h"
 #include "render/drawing.h"
-#include "render/drawing_area.h"
 #include "view/projection.h"
 
 namespace {
-
-void SetPenColor(TColor colour) { Image1().GetCanvas().SetPenColor(colour); }
 
 void Segment(const HPoint& from, const HPoint& to) { DrawSegment(from.x, from.y, to.x, to.y); }
 

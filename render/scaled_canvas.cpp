@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "render/line_raster.h"
+#include "render/segment_clip.h"
 
 namespace {
 
@@ -18,29 +19,13 @@ double RunStart(double pixel, double scale, int thickness) {
   return std::floor((pixel + 0.5) * scale - thickness / 2.0 + 0.5);
 }
 
-// Cuts the segment to [low, high]² (Liang and Barsky); false when nothing is left.
+// Cuts the segment to [low, high]²; false when nothing is left.
 bool Clip(double& x0, double& y0, double& x1, double& y1, double low, double high) {
-  const double dx = x1 - x0;
-  const double dy = y1 - y0;
-  const double p[] = {-dx, dx, -dy, dy};
-  const double q[] = {x0 - low, high - x0, y0 - low, high - y0};
-  double t0 = 0.0;
-  double t1 = 1.0;
-  for (int i = 0; i < 4; ++i) {
-    if (p[i] == 0.0) {
-      if (q[i] < 0.0) return false;
-      continue;
-    }
-    const double t = q[i] / p[i];
-    if (p[i] < 0.0) {
-      t0 = std::max(t0, t);
-    } else {
-      t1 = std::min(t1, t);
-    }
-  }
-  if (t0 > t1) return false;
-  const double ax = x0 + t0 * dx, ay = y0 + t0 * dy;
-  const double bx = x0 + t1 * dx, by = y0 + t1 * dy;
+  const auto part = ClipSegment(x0, y0, x1, y1, low, low, high, high);
+  if (!part) return false;
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double ax = x0 + part->from * dx, ay = y0 + part->from * dy;
+  const double bx = x0 + part->to * dx, by = y0 + part->to * dy;
   x0 = ax;
   y0 = ay;
   x1 = bx;

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the program as a web page with emscripten and packs it as
 # dist/plane-intersection-<version>-web.zip: one folder of static files that any web server
-# serves as it is, and that also opens straight from the disk (index.html).
+# serves as it is, and that also opens straight from the disk (index.html), with the licence's
+# whole text (LICENSE.txt). Beside it, the source it was built from:
+# dist/plane-intersection-<version>-source.tar.gz.
 # Usage: scripts/build-web.sh [--with-tests]
 #   --with-tests  also builds the core test suite for node (build-web-tests)
 # The page's files are left in build-web/page as well.
@@ -15,6 +17,7 @@ tests=OFF
 scripts/install-deps.sh web
 source scripts/lib/build.sh
 source scripts/lib/emscripten.sh
+source scripts/lib/source-archive.sh
 
 version=$(project_version)
 
@@ -36,7 +39,7 @@ for size in 48x48 256x256; do
   cp "packaging/icons/$size/plane-intersection.png" "$page/icons/$size/"
 done
 cp packaging/plane-intersection.svg "$page/icons/"
-cp LICENSE "$page/LICENSE.txt"
+cp build-web/LICENSE.txt "$page/"
 
 # The captions' face, cut down to the characters the program writes (its captions and
 # messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
@@ -61,12 +64,13 @@ characters=build-web/font-characters.txt
 } >build-web/fonts.css
 cp /usr/share/doc/fonts-liberation2/copyright "$page/LiberationSans-LICENSE.txt"
 
-# The font, the style sheet and the page's script go inside index.html: one file fewer to wait
-# for on every visit, and nothing a browser refuses to load from a folder.
-/usr/bin/python3 - app/web/index.html build-web/fonts.css app/web/style.css app/web/page.js \
+# The font, the style sheet and the page's scripts go inside index.html: fewer files to wait for
+# on every visit, and nothing a browser refuses to load from a folder. Every script of
+# app/web that index.html names is inlined where it is named, in that order.
+/usr/bin/python3 - app/web/index.html build-web/fonts.css app/web/style.css \
   "$page/index.html" <<'PYTHON'
-import sys
-index, fonts, style, script, out = sys.argv[1:]
+import os, re, sys
+index, fonts, style, out = sys.argv[1:]
 html = open(index, encoding='utf-8').read()
 def inline(tag, old, path):
     global html
@@ -75,7 +79,13 @@ def inline(tag, old, path):
     html = html.replace(old, f'<{tag}>\n{open(path, encoding="utf-8").read()}</{tag}>')
 inline('style', '<link rel="stylesheet" href="fonts.css">', fonts)
 inline('style', '<link rel="stylesheet" href="style.css">', style)
-inline('script', '<script src="page.js" defer></script>', script)
+scripts = re.findall(r'<script src="([^"/]+\.js)" defer></script>', html)
+own = [name for name in scripts if os.path.exists(os.path.join(os.path.dirname(index), name))]
+if not own:
+    sys.exit(f'{index} names none of its own scripts')
+for name in own:
+    inline('script', f'<script src="{name}" defer></script>',
+           os.path.join(os.path.dirname(index), name))
 open(out, 'w', encoding='utf-8').write(html)
 PYTHON
 
@@ -94,3 +104,5 @@ rm -rf "build-web/$folder" "$zip"
 cp -r "$page" "build-web/$folder"
 (cd build-web && zip -q -r -X "../$zip" "$folder")
 echo "Wrote $zip ($(stat -c %s "$zip") bytes)"
+
+write_source_archive "$version"

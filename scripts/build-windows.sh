@@ -2,9 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows program for 32-bit (i686) and 64-bit (x86_64) Windows with mingw-w64 and
 # packs each as dist/plane-intersection-<version>-windows-<arch>.zip holding
-# plane-intersection.exe, its read-me (BERIME.txt) and the licence, and as the Windows Installer
-# package dist/plane-intersection-<version>-windows-<x86|x64>.msi (wixl) with the same .exe. Fails
-# if an .exe imports any DLL that is not Windows' own. The version is the CMake project's.
+# plane-intersection.exe, its read-me (BERIME.txt) and the licence's whole text (LICENSE.txt),
+# and as the Windows Installer package dist/plane-intersection-<version>-windows-<x86|x64>.msi
+# (wixl) with the same .exe and licence. Beside them, the source they were built from:
+# dist/plane-intersection-<version>-source.tar.gz. Fails if an .exe imports any DLL that is not
+# Windows' own. The version is the CMake project's.
 # Usage: scripts/build-windows.sh [--with-tests]
 #   --with-tests  also builds the core test suite for both (build-windows-<arch>/tests) and the
 #                 package of the next version that the installer test upgrades to
@@ -16,6 +18,7 @@ tests=OFF
 
 scripts/install-deps.sh windows
 source scripts/lib/build.sh
+source scripts/lib/source-archive.sh
 
 # What Windows itself provides; an import of anything else would need a DLL beside the .exe.
 windows_dlls="kernel32.dll user32.dll gdi32.dll comctl32.dll ole32.dll oleaut32.dll \
@@ -43,7 +46,7 @@ for arch in i686 x86_64; do
 
   zip=dist/plane-intersection-$version-windows-$arch.zip
   rm -f "$zip"
-  zip -q -j -X "$zip" "$exe" packaging/windows/BERIME.txt LICENSE
+  zip -q -j -X "$zip" "$exe" "$build/packaging/windows/BERIME.txt" "$build/LICENSE.txt"
   echo "Wrote $zip"
 
   # Windows Installer names the two kinds of Windows x86 and x64.
@@ -51,3 +54,5 @@ for arch in i686 x86_64; do
   cp "$build/packaging/windows/plane-intersection.msi" "$msi"
   echo "Wrote $msi"
 done
+
+write_source_archive "$version"

@@ -30,14 +30,17 @@ done
 tests/gui/windows_window_test.sh build/tools/reference_picture build/tools/window-layout-table \
   build-windows-i686/app/win32/plane-intersection.exe \
   build-windows-x86_64/app/win32/plane-intersection.exe
-# The installers: every carrier of the version agrees with the CMake project's, then each
-# package installed, started, repaired, upgraded and removed under Wine.
+# The installers: every carrier of the version agrees with the CMake project's and holds the
+# licence's whole text, its source archive beside them; then each package installed, started,
+# repaired, upgraded and removed under Wine.
 scripts/check-versions.sh
+scripts/check-licence.sh windows
 scripts/windows-installer-test.sh build-windows-i686 build-windows-x86_64
 
 # The browser build: the core suite under node, then the page in a headless chromium against
 # the pictures the Linux build draws.
 scripts/build-web.sh --with-tests
+scripts/check-licence.sh web
 ctest --test-dir build-web-tests --output-on-failure
 scripts/web-test.sh build/tools/reference_picture
 

@@ -195,8 +195,10 @@ check_installed() {
     [[ ${values[$key]:-} == "$expected" ]] ||
       fail "the installed apps entry's $key is \"${values[$key]:-}\", not \"$expected\""
   done
-  [[ ${values[Comments]:-} == *GPL-3.0-or-later* ]] ||
+  [[ ${values[Comments]:-} == *GPL-3.0-or-later*LICENSE.txt* ]] ||
     fail "the installed apps entry names no licence: Comments \"${values[Comments]:-}\""
+  [[ ${values[Comments]:-} == *"plane-intersection-$version-source.tar.gz"* ]] ||
+    fail "the installed apps entry names no source: Comments \"${values[Comments]:-}\""
   local location=${values[InstallLocation]:-}
   install_dir=$(unix_path "$location")
   exe="${location}plane-intersection.exe"
@@ -225,7 +227,8 @@ check_installed() {
   [[ $files == "LICENSE.txt plane-intersection.exe " ]] || fail "$location holds: $files"
   cmp -s "$install_dir/plane-intersection.exe" "$program_exe" ||
     fail "the installed plane-intersection.exe differs from $program_exe"
-  cmp -s "$install_dir/LICENSE.txt" LICENSE || fail "the installed LICENSE.txt differs from LICENSE"
+  cmp -s "$install_dir/LICENSE.txt" "$build/LICENSE.txt" ||
+    fail "the installed LICENSE.txt differs from $build/LICENSE.txt, the licence's whole text"
 
   # One Start-menu entry, the user's own or every user's; its target and icon.
   local links link target link_icon

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "geometry/coordinate_input.h"
 #include "geometry/errors.h"
 #include "geometry/number_text.h"
 
@@ -44,12 +45,19 @@ TEST(ConversionErrorMessage, SaysWhatIsWrongAndWhichCharacterToUse) {
   for (const Worded& c : cases) {
     EXPECT_EQ(ConversionErrorMessage(c.text, c.separator), c.message)
         << "'" << c.text << "' with '" << c.separator << "'";
+    // A field with that text is refused with that message.
+    SetDecimalSeparator(c.separator);
+    CoordinateTexts texts;
+    texts.fill("1");
+    texts[7] = c.text;
     try {
-      ParseDecimal(c.text, c.separator);
+      ConvertCoordinates(texts);
       ADD_FAILURE() << "'" << c.text << "' was accepted";
-    } catch (const EConvertError& e) {
+    } catch (const ECoordinateConvertError& e) {
       EXPECT_EQ(std::string(e.what()), c.message);
+      EXPECT_EQ(e.Field(), 7);
     }
+    SetDecimalSeparator(".");
   }
 }
 

@@ -32,7 +32,10 @@ class FakeWindowPort final : public TWindowPort {
   std::vector<std::string> tabOrder;
   std::vector<std::string> events;  // focus, messages, scrolling, pictures, in order
   std::vector<std::string> messages;
-  int pictures = 0;        // ShowPicture calls
+  int pictures = 0;  // ShowPicture calls
+  // Every call into the port, by operation, and all of them.
+  mutable std::map<std::string, int> callsOf;
+  mutable int calls = 0;
   TRect lastChanged{};     // the last one's part
   double lastScale = 0.0;  // and its scale
   int lastWidth = 0;       // and its picture's size
@@ -41,53 +44,74 @@ class FakeWindowPort final : public TWindowPort {
   // The screen, as the test sets it: the window's scale (the screen's own until the window is
   // laid out at another), and the screen's room.
   double scale = 1.0;
-  ScreenSize available{1 << 20, 1 << 20};
-  ScreenSize frame{};
+  TRect available{0, 0, 1 << 20, 1 << 20};
+  TRect frame{};
   std::vector<double> windowScales;  // every SetWindowScale, in order
   int areaHeight = 513;
   std::size_t fittingLength = 3;  // texts up to this long fit their field
 
-  void CreateWindow(const TWindowLayout&) override { events.push_back("window"); }
+  void CreateWindow(const TWindowLayout&) override {
+    Count("CreateWindow");
+    events.push_back("window");
+  }
   void DestroyWindow() override {
+    Count("DestroyWindow");
     events.push_back("destroyed");
     clicks_.clear();
     changed_.clear();
     focusLost_.clear();
   }
   void CreateControl(const TComponent& c) override {
+    Count("CreateControl");
     if (c.kind == TComponentKind::Edit) fields[c.name] = {};
   }
   void SetTabOrder(const std::vector<const TComponent*>& order) override {
+    Count("SetTabOrder");
     for (const TComponent* c : order) tabOrder.push_back(c->name);
   }
   std::string FieldText(const TComponent& field) const override {
+    Count("FieldText");
     return fields.at(field.name).text;
   }
   void SetFieldText(const TComponent& field, const std::string& text) override {
+    Count("SetFieldText");
     FieldOf(field.name).text = text;
   }
   void FocusField(const TComponent& field, bool selectAll) override {
+    Count("FocusField");
     events.push_back(std::string(selectAll ? "select " : "focus ") + field.name);
   }
   bool FieldTextFits(const TComponent& field) const override {
+    Count("FieldTextFits");
     return fields.at(field.name).text.size() <= fittingLength;
   }
   void SetToolTip(const TComponent& c, const std::string& text) override {
+    Count("SetToolTip");
     FieldOf(c.name).toolTip = text;
   }
   void ShowFieldStart(const TComponent& field) override {
+    Count("ShowFieldStart");
     events.push_back(std::string("start ") + field.name);
   }
-  void OnClick(const TComponent& c, std::function<void()> f) override { clicks_[c.name] = f; }
+  void OnClick(const TComponent& c, std::function<void()> f) override {
+    Count("OnClick");
+    clicks_[c.name] = f;
+  }
   void OnFocusLost(const TComponent& c, std::function<void()> f) override {
+    Count("OnFocusLost");
     focusLost_[c.name] = f;
   }
   void OnTextChanged(const TComponent& c, std::function<void()> f) override {
+    Count("OnTextChanged");
     changed_[c.name] = f;
   }
-  int AreaHeight(const TComponent&) const override { return areaHeight; }
+  int AreaHeight(const TComponent&) const override {
+    Count("AreaHeight");
+    return areaHeight;
+  }
   void ShowPicture(const TComponent&, const TBitmap& picture, double pictureScale,
                    const TRect& changed) override {
+    Count("ShowPicture");
     ++pictures;
     lastChanged = changed;
     lastScale = pictureScale;
@@ -96,29 +120,52 @@ class FakeWindowPort final : public TWindowPort {
     events.push_back("picture");
   }
   void ShowMessage(const std::string& message) override {
+    Count("ShowMessage");
     messages.push_back(message);
     events.push_back("message");
   }
   void SetAccessibleDescription(const TComponent& c, const std::string& words) override {
+    Count("SetAccessibleDescription");
     descriptions[c.name] = words;
   }
-  double ScreenScale() const override { return scale; }
-  TScreenRoom ScreenRoom() const override { return {scale, available, frame}; }
+  double ScreenScale() const override {
+    Count("ScreenScale");
+    return scale;
+  }
+  TScreenRoom ScreenRoom() const override {
+    Count("ScreenRoom");
+    return {scale, available, frame};
+  }
   void SetWindowScale(double windowScale) override {
+    Count("SetWindowScale");
     scale = windowScale;
     windowScales.push_back(windowScale);
   }
-  void OnScreenChanged(std::function<void()> moved) override { screenChanged_ = std::move(moved); }
+  void OnScreenChanged(std::function<void()> moved) override {
+    Count("OnScreenChanged");
+    screenChanged_ = std::move(moved);
+  }
   // The window moves to a screen of that scale and room.
-  void MoveToScreen(double screenScale, ScreenSize room) {
+  void MoveToScreen(double screenScale, TRect room) {
     scale = screenScale;
     available = room;
     if (screenChanged_) screenChanged_();
   }
-  std::string DecimalSeparator() const override { return "."; }
-  int Run() override { return 0; }
+  std::string DecimalSeparator() const override {
+    Count("DecimalSeparator");
+    return ".";
+  }
+  int Run() override {
+    Count("Run");
+    return 0;
+  }
 
  private:
+  void Count(const char* operation) const {
+    ++callsOf[operation];
+    ++calls;
+  }
+
   using Handlers = std::map<std::string, std::function<void()>>;
 
   Field& FieldOf(const std::string& name) {

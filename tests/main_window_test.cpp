@@ -50,7 +50,7 @@ class MainWindowTest : public ::testing::Test {
 TEST_F(MainWindowTest, StartsWithTheKeyboardOrderAndTheFocusInTheFirstField) {
   // The layout's tab stops, in their order.
   std::vector<std::pair<int, std::string>> stops;
-  for (const TComponent& c : MainWindowComponents()) {
+  for (const TComponent& c : MainWindowLayout().components) {
     if (c.tabOrder != kNoTabStop) stops.emplace_back(c.tabOrder, c.name);
   }
   std::sort(stops.begin(), stops.end());
@@ -87,6 +87,25 @@ TEST_F(MainWindowTest, EachButtonDoesItsOwnAction) {
   }
   EXPECT_TRUE(port_.messages.empty());
   EXPECT_THROW(PressButton(14), std::out_of_range);
+}
+
+// A step press asks the port for the area's size and the screen's scale once, however many
+// segments the cycle draws, and for little else: the fields, the picture and its words.
+TEST_F(MainWindowTest, AStepPressAsksThePortOnlyWhatItNeeds) {
+  Type(kPerpendicularPlanes);
+  port_.Click("Button1");
+  for (const double scale : {1.0, 1.5}) {
+    port_.scale = scale;
+    port_.calls = 0;
+    port_.callsOf.clear();
+    port_.Click("Button2");
+    ASSERT_TRUE(port_.messages.empty());
+    EXPECT_EQ(port_.callsOf["AreaHeight"], 1) << scale;
+    EXPECT_EQ(port_.callsOf["ScreenScale"], 1) << scale;
+    EXPECT_EQ(port_.callsOf["FieldText"], 18) << scale;
+    EXPECT_EQ(port_.callsOf["ShowPicture"], 1) << scale;
+    EXPECT_LE(port_.calls, 25) << scale;
+  }
 }
 
 // A click that fails ends in a message; the picture and its words stay until a click draws.
@@ -274,20 +293,20 @@ TEST(MainWindowFitting, OpensAtTheLargestScaleThatFitsAndDrawsAtIt) {
   const struct {
     const char* what;
     double screenScale;
-    ScreenSize available;
+    TRect available;
     double windowScale;
   } cases[] = {
-      {"fits: the screen's own scale", 1.5, {1920, 1050}, 1.5},
-      {"1366 x 768 at 150 %", 1.5, {1366, 768}, 138.0 / 96},
-      {"1366 x 768 at 200 %", 2.0, {1366, 768}, 138.0 / 96},
-      {"not even the design fits", 1.25, {800, 600}, 1.0},
+      {"fits: the screen's own scale", 1.5, {0, 0, 1920, 1050}, 1.5},
+      {"1366 x 768 at 150 %", 1.5, {0, 0, 1366, 768}, 138.0 / 96},
+      {"1366 x 768 at 200 %", 2.0, {0, 0, 1366, 768}, 138.0 / 96},
+      {"not even the design fits", 1.25, {0, 0, 800, 600}, 1.0},
   };
   for (const auto& c : cases) {
     ResetProgramState();
     FakeWindowPort port;
     port.scale = c.screenScale;
     port.available = c.available;
-    port.frame = {8, 27};
+    port.frame = {0, 0, 8, 27};
     auto form = std::make_unique<TForm1>(port);
     EXPECT_EQ(port.windowScales, std::vector<double>{c.windowScale}) << c.what;
     for (std::size_t i = 0; i < 18; ++i) {
@@ -305,17 +324,17 @@ TEST(MainWindowFitting, FitsAgainOnAnotherScreen) {
   ResetProgramState();
   FakeWindowPort port;
   port.scale = 1.0;
-  port.frame = {8, 27};
+  port.frame = {0, 0, 8, 27};
   auto form = std::make_unique<TForm1>(port);
   for (std::size_t i = 0; i < 18; ++i) {
     port.Type(form->CoordinateEdits()[i]->Layout().name, kPerpendicularPlanes[i]);
   }
   port.Click("Button1");
-  port.MoveToScreen(2.0, {1366, 768});
+  port.MoveToScreen(2.0, {0, 0, 1366, 768});
   EXPECT_EQ(port.windowScales, (std::vector<double>{1.0, 138.0 / 96}));
   port.Click("Button2");
   EXPECT_EQ(port.lastScale, 138.0 / 96);
-  port.MoveToScreen(1.25, {1920, 1080});
+  port.MoveToScreen(1.25, {0, 0, 1920, 1080});
   EXPECT_EQ(port.windowScales.back(), 1.25);
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "geometry/conversion_message.h"
 #include "geometry/errors.h"
 
 namespace {
@@ -54,7 +55,7 @@ struct Rejected {
 
 // Texts for which the message adds nothing to the quote; the worded ones (empty text, the
 // other separator, a typographic minus) are in conversion_message_test.cpp.
-TEST(ParseDecimal, RejectsEverythingElseQuotingTheText) {
+TEST(ParseDecimal, RejectsEverythingElse) {
   const Rejected cases[] = {
       {"abc", "."},     {"inf", "."},   {"-inf", "."},  {"nan", "."},     {"infinity", "."},
       {"0x10", "."},    {"0x1p3", "."}, {"1 000", "."}, {"1.000,5", ","}, {"1.2.3", "."},
@@ -66,9 +67,11 @@ TEST(ParseDecimal, RejectsEverythingElseQuotingTheText) {
     try {
       ParseDecimal(c.text, c.separator);
       ADD_FAILURE() << "'" << c.text << "' with '" << c.separator << "' was accepted";
-    } catch (const EConvertError& e) {
-      EXPECT_EQ(std::string(e.what()), std::string("»") + c.text + "« ni veljavno število.");
+    } catch (const EConvertError&) {
     }
+    EXPECT_FALSE(IsNumberText(c.text, c.separator)) << c.text;
+    EXPECT_EQ(ConversionErrorMessage(c.text, c.separator),
+              std::string("»") + c.text + "« ni veljavno število.");
   }
 }
 
@@ -98,14 +101,8 @@ TEST(ParseDecimal, LongDigitRunsRoundLikeShortOnesAtTheEdgesOfTheRange) {
   EXPECT_EQ(ParseDecimal("1" + zeros + "e-30400", "."), 0.0);
 }
 
-TEST(ParseDecimal, LongTextIsCutInTheMessage) {
-  const std::string text = "x" + std::string(200, '9');
-  try {
-    ParseDecimal(text, ".");
-    FAIL();
-  } catch (const EConvertError& e) {
-    EXPECT_LT(std::string(e.what()).size(), 80u);
-  }
+TEST(ConversionErrorMessage, LongTextIsCutInTheMessage) {
+  EXPECT_LT(ConversionErrorMessage("x" + std::string(200, '9'), ".").size(), 80u);
 }
 
 TEST(StrToFloat, UsesTheSeparatorSetAtStartUp) {

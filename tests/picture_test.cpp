@@ -11,13 +11,12 @@
 #include <vector>
 
 #include "app/redraw.h"
-#include "fake_fields.h"
 #include "geometry/errors.h"
 #include "geometry/scene.h"
 #include "program_state.h"
 #include "render/canvas.h"
+#include "render/cycle_window.h"
 #include "render/drawing.h"
-#include "render/drawing_area.h"
 #include "render/pixel.h"
 #include "view/projection.h"
 
@@ -63,14 +62,7 @@ const CoordinateTexts kTwoPlanes = {"0", "0", "0", "0", "1", "0", "0", "0", "1",
 
 class PictureTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-    BindImage1(&area_);
-  }
-  void TearDown() override {
-    BindImage1(nullptr);
-    BindCoordinateFields(nullptr);
-  }
+  void SetUp() override { ResetProgramState(); }
 
   // The move and the line of one segment between two screen points.
   static void AppendSegment(std::vector<Call>& calls, const HPoint& from, const HPoint& to) {
@@ -79,11 +71,11 @@ class PictureTest : public ::testing::Test {
   }
 
   RecordingArea area_;
+  THeadlessWindow window_{area_};
 };
 
 TEST_F(PictureTest, OneCycleClearsThenDrawsNineSceneSegmentsThenThreeAxes) {
-  const FakeFields fields(kTwoPlanes);
-  BindCoordinateFields(&fields);
+  window_.texts = kTwoPlanes;
   Redraw();
 
   // After the cycle both tables hold screen points.
@@ -170,7 +162,7 @@ TEST_F(PictureTest, SegmentWithAnUnconvertibleCoordinate) {
 // colour set before it.
 TEST(ClearSurface, KeepsPenColourAndCurrentPosition) {
   TImageSurface surface(60, 40);
-  BindImage1(&surface);
+  THeadlessWindow window(surface);
   TCanvas& canvas = surface.GetCanvas();
   canvas.SetPenColor(kLineColour);
   canvas.MoveTo(10, 20);
@@ -178,7 +170,6 @@ TEST(ClearSurface, KeepsPenColourAndCurrentPosition) {
   canvas.MoveTo(10, 5);
   ClearSurface();
   canvas.LineTo(30, 5);
-  BindImage1(nullptr);
 
   const TBitmap& bitmap = *surface.Picture();
   for (int y = 0; y < bitmap.Height(); ++y) {

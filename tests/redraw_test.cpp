@@ -10,13 +10,12 @@
 #include <vector>
 
 #include "app/step_operations.h"
-#include "fake_fields.h"
 #include "geometry/errors.h"
 #include "geometry/scene.h"
 #include "program_state.h"
 #include "render/canvas.h"
+#include "render/cycle_window.h"
 #include "render/drawing.h"
-#include "render/drawing_area.h"
 #include "render/line_raster.h"
 #include "render/picture.h"
 #include "view/projection.h"
@@ -76,15 +75,7 @@ Outcome Step(ViewStep step) {
 // first access is part of what it sees.
 class RedrawTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-    BindImage1(&surface_);
-    BindCoordinateFields(&fields_);
-  }
-  void TearDown() override {
-    BindCoordinateFields(nullptr);
-    BindImage1(nullptr);
-  }
+  void SetUp() override { ResetProgramState(); }
 
   // The picture's pixels; empty while there is no picture.
   std::vector<TColor> Pixels() const {
@@ -105,8 +96,9 @@ class RedrawTest : public ::testing::Test {
 
   TColor At(int x, int y) const { return surface_.Picture()->Pixel(x, y); }
 
-  FakeFields fields_;
-  TImageSurface surface_{kDrawingAreaWidth, kDrawingAreaHeight};
+  THeadlessWindow window_;
+  CoordinateTexts& fields_ = window_.texts;
+  TImageSurface& surface_ = window_.OwnSurface();
 };
 
 TEST_F(RedrawTest, EmptyFieldsFailBeforeTheAreaIsTouched) {
@@ -116,7 +108,7 @@ TEST_F(RedrawTest, EmptyFieldsFailBeforeTheAreaIsTouched) {
 }
 
 TEST_F(RedrawTest, FirstCycleDrawsTheDefaultView) {
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_EQ(Cycle(), Outcome::Drawn);
   EXPECT_EQ(ViewState.drawCount, 2.0);
   EXPECT_EQ(ViewState.alfa, -60.0);
@@ -170,12 +162,12 @@ TEST_F(RedrawTest, FailureBeforeTheViewLeavesPictureAndCount) {
       {"first plane's points on one line", kCollinearPoints, Outcome::InvalidOp},
   };
 
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_EQ(Cycle(), Outcome::Drawn);
   const std::vector<TColor> picture = Pixels();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    fields_.texts = c.texts;
+    fields_ = c.texts;
     EXPECT_STREQ(Name(Cycle()), Name(c.outcome));
     EXPECT_EQ(ViewState.drawCount, 2.0);
     EXPECT_TRUE(Pixels() == picture);
@@ -185,7 +177,7 @@ TEST_F(RedrawTest, FailureBeforeTheViewLeavesPictureAndCount) {
 // Zoom 0 fails in the projection: the view defaults and the count have been applied, the
 // picture has not been touched.
 TEST_F(RedrawTest, ZoomStepsDownToZeroFailInTheProjection) {
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_EQ(Cycle(), Outcome::Drawn);
   const std::vector<TColor> first = Pixels();
   for (int step = 1; step < 20; ++step) {
@@ -208,13 +200,13 @@ TEST_F(RedrawTest, ZoomStepsDownToZeroFailInTheProjection) {
 // A scene point beyond the pixel range fails in drawing the scene: the area has been cleared,
 // the segments before the failing one are drawn, the axes are not.
 TEST_F(RedrawTest, SceneBeyondThePixelRangeFailsWhileDrawing) {
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_EQ(Cycle(), Outcome::Drawn);
   for (int step = 0; step < 6; ++step) ApplyViewStep(ViewStep::BetaDown);  // from straight above
   ASSERT_EQ(ViewState.beta, 0.0);
   const HPoint xAxisTip = AxisTable[1];
 
-  fields_.texts = kFarSecondPatch;
+  fields_ = kFarSecondPatch;
   EXPECT_EQ(Cycle(), Outcome::InvalidOp);
   EXPECT_EQ(ViewState.drawCount, 3.0);
   // The axes of the new view were never projected.
@@ -236,7 +228,7 @@ TEST_F(RedrawTest, StepBeforeTheFirstCycleNeverShows) {
   EXPECT_EQ(ViewState.drawCount, 1.0);
   EXPECT_EQ(surface_.Picture(), nullptr);
 
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   EXPECT_EQ(Cycle(), Outcome::Drawn);
   EXPECT_EQ(ViewState.alfa, -60.0);
   EXPECT_EQ(ViewState.drawCount, 2.0);
@@ -244,17 +236,17 @@ TEST_F(RedrawTest, StepBeforeTheFirstCycleNeverShows) {
 
 // A step while a field is bad keeps its change; the next good cycle shows it.
 TEST_F(RedrawTest, StepWhileAFieldIsBadShowsOnceCorrected) {
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_EQ(Cycle(), Outcome::Drawn);
   const std::vector<TColor> before = Pixels();
 
-  fields_.texts[4] = "1,,";
+  fields_[4] = "1,,";
   EXPECT_EQ(Step(ViewStep::AlfaUp), Outcome::ConvertError);
   EXPECT_EQ(ViewState.alfa, -50.0);
   EXPECT_EQ(ViewState.drawCount, 2.0);
   EXPECT_TRUE(Pixels() == before);
 
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_EQ(Cycle(), Outcome::Drawn);
   EXPECT_EQ(ViewState.alfa, -50.0);
   EXPECT_EQ(ViewState.drawCount, 3.0);
@@ -264,7 +256,7 @@ TEST_F(RedrawTest, StepWhileAFieldIsBadShowsOnceCorrected) {
 }
 
 TEST_F(RedrawTest, UnchangedFieldsDrawTheSamePicture) {
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_EQ(Cycle(), Outcome::Drawn);
   const std::vector<TColor> first = Pixels();
   const TViewState view = ViewState;
@@ -281,7 +273,7 @@ TEST_F(RedrawTest, UnchangedFieldsDrawTheSamePicture) {
 // and so the part a cycle clears, follows the area.
 TEST_F(RedrawTest, ResizedAreaKeepsTheBitmapSizeOfItsFirstAccess) {
   surface_.SetSize(400, 300);
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_EQ(Cycle(), Outcome::Drawn);
   ASSERT_NE(surface_.Picture(), nullptr);
   EXPECT_EQ(surface_.Picture()->Width(), 400);
@@ -322,7 +314,7 @@ TEST_F(RedrawTest, ResizedAreaKeepsTheBitmapSizeOfItsFirstAccess) {
 // ends the picture there. No further side of either patch, and no axis, is drawn, although the
 // previous cycle has left a view for the axes.
 TEST_F(RedrawTest, FailingPatchSideEndsThePictureThere) {
-  fields_.texts = kTwoPlanes;
+  fields_ = kTwoPlanes;
   ASSERT_NO_THROW(Redraw());  // a picture to be cleared away
 
   const double twoTo63 = 9223372036854775808.0;  // the first value with no pixel

@@ -6,9 +6,8 @@
 #include <string>
 
 #include "app/redraw.h"
-#include "fake_fields.h"
 #include "program_state.h"
-#include "render/drawing_area.h"
+#include "render/cycle_window.h"
 
 namespace {
 
@@ -45,11 +44,9 @@ TEST(DescribePicture, SaysWhichPartsLieOnTheArea) {
 // 500 pixels long upwards from (100, 250), leaves the area at its top.
 TEST(DescribePicture, AfterACycle) {
   ResetProgramState();
-  FakeFields fields(
+  THeadlessWindow window(
       {"0", "0", "0", "0", "12", "0", "0", "0", "1", "0", "0", "0", "0", "0", "12", "1", "0", "0"});
-  BindCoordinateFields(&fields);
   Redraw();
-  BindCoordinateFields(nullptr);
   EXPECT_EQ(DescribePicture(LastSceneGeometry, SceneTable, AxisTable, kDrawingAreaWidth,
                             kDrawingAreaHeight, "."),
             "Ravnina 1: 12x = 0. Ravnina 2: 12y = 0. Presečna premica gre skozi točko C "

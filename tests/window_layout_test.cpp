@@ -18,7 +18,7 @@ bool Overlap(const TComponent& a, const TComponent& b) {
 // are the properties the window's users rely on.
 TEST(WindowLayout, ComponentsFitTheClientAreaWithoutOverlapping) {
   const TWindowLayout& window = MainWindowLayout();
-  const auto components = MainWindowComponents();
+  const auto components = MainWindowLayout().components;
   std::set<std::string> names;
   for (const TComponent& c : components) {
     EXPECT_TRUE(names.insert(c.name).second) << c.name << " twice";
@@ -47,7 +47,7 @@ TEST(WindowLayout, TabOrderIsButtonsThenFieldsInReadingOrder) {
       "Edit11",  "Edit12",   "Edit13",   "Edit14",   "Edit15",   "Edit16",  "Edit17",  "Edit18",
       "Edit19",  "Edit20",   "Edit21",   "Edit22",   "Edit23",   "Edit24",  "Edit25"};
   std::vector<std::string> order(expected.size());
-  for (const TComponent& c : MainWindowComponents()) {
+  for (const TComponent& c : MainWindowLayout().components) {
     if (c.tabOrder == kNoTabStop) {
       EXPECT_TRUE(c.kind == TComponentKind::Label || c.kind == TComponentKind::Image) << c.name;
       continue;

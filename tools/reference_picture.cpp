@@ -17,9 +17,8 @@
 
 #include "app/button_actions.h"
 #include "app/redraw.h"
-#include "render/drawing_area.h"
+#include "render/cycle_window.h"
 #include "render/scaled_canvas.h"
-#include "tests/fake_fields.h"
 
 namespace {
 
@@ -59,12 +58,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   ScaledArea scaled(scale);
-  if (scale != 1.0) BindImage1(&scaled);
-  FakeFields fields;
+  // The window draws on its own surface, or on the enlarging screen's area.
+  const auto window = scale != 1.0 ? std::make_unique<THeadlessWindow>(scaled)
+                                   : std::make_unique<THeadlessWindow>();
   for (int i = 0; i < kCoordinateFieldCount; ++i) {
-    fields.texts[static_cast<std::size_t>(i)] = argv[2 + i];
+    window->texts[static_cast<std::size_t>(i)] = argv[2 + i];
   }
-  BindCoordinateFields(&fields);
   for (int i = 2 + kCoordinateFieldCount; i < argc; ++i) {
     const int button = std::stoi(argv[i]);
     if (button < 1 || button > kButtonCount) {
@@ -78,7 +77,7 @@ int main(int argc, char** argv) {
     }
   }
 
-  const TBitmap* picture = scale != 1.0 ? scaled.Picture() : HeadlessImage1().Picture();
+  const TBitmap* picture = scale != 1.0 ? scaled.Picture() : window->OwnSurface().Picture();
   if (picture == nullptr) {
     std::fprintf(stderr, "nothing was drawn\n");
     return 1;

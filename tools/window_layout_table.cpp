@@ -11,7 +11,7 @@
 int main() {
   const TWindowLayout& window = MainWindowLayout();
   std::printf("Form %d %d\n", window.clientWidth, window.clientHeight);
-  for (const TComponent& c : MainWindowComponents()) {
+  for (const TComponent& c : MainWindowLayout().components) {
     std::printf("%s %d %d %d %d\n", c.name, c.left, c.top, c.width, c.height);
   }
   return 0;

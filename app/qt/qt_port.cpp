@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/qt/qt_port.h"
 
-#include <QApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <fontconfig/fontconfig.h>
 
@@ -13,11 +11,11 @@
 #include <cmath>
 #include <stdexcept>
 #include <thread>
-#include <unordered_map>
 
-#include "app/qt/controls.h"
-#include "app/qt/message_box.h"
-#include "app/toolkit_port.h"
+#include "app/qt/qt_accessibility.h"
+#include "app/qt/qt_controls.h"
+#include "app/qt/qt_drawing_area.h"
+#include "app/qt/qt_message_box.h"
 
 namespace {
 
@@ -38,53 +36,14 @@ class SloveneQtTranslator final : public QTranslator {
   }
 };
 
-// The toolkit, and the window with its widgets.
-struct TQt {
-  TQt(int& argc, char** argv);
-  ~TQt() { DestroyWindow(); }
+}  // namespace
 
-  void DestroyWindow() {
-    widgets.clear();
-    window.reset();
-  }
-
-  template <typename Widget>
-  Widget& Of(const TComponent& component) const {
-    const auto found = widgets.find(&component);
-    auto* widget = found != widgets.end() ? dynamic_cast<Widget*>(found->second) : nullptr;
-    if (widget == nullptr) throw std::logic_error(std::string("no control ") + component.name);
-    return *widget;
-  }
-
-  std::unique_ptr<QApplication> qt;
-  std::unique_ptr<QTranslator> qtTexts;  // the toolkit's own texts in Slovene
-  std::unique_ptr<TQtForm> window;
-  const TWindowLayout* layout = nullptr;  // the window's
-  std::unordered_map<const TComponent*, QWidget*> widgets;
-  // Toolkit units per layout pixel: the window's scale over the screen's, 1 where the window
-  // fits at the screen's scale.
-  double shrink = 1.0;
-  double windowScale = 1.0;  // as the main window chose it, where shrink is below 1
-
-  int Scaled(int layoutPixels) const {
-    return static_cast<int>(std::lround(layoutPixels * shrink));  // table values: far from limits
-  }
-  // A rectangle by its edges, so that neighbouring controls stay neighbours.
-  QRect Scaled(int left, int top, int width, int height) const {
-    const int x = Scaled(left), y = Scaled(top);
-    return {x, y, Scaled(left + width) - x, Scaled(top + height) - y};
-  }
-  // Gives a control its place, size and font at the window's scale.
-  void Place(const TComponent& c, QWidget& widget) const;
-  std::function<void(const std::string&)> reporter;  // instead of the message box
-};
-
-TQt::TQt(int& argc, char** argv) {
+TQtPort::TQtPort(int& argc, char** argv) {
   // Fontconfig's first initialisation parses its configuration and maps its caches, a good
   // part of the start-up time; it runs on the second core while the toolkit loads its platform
   // plugin and connects to the display, and the toolkit then finds it done.
   std::thread fontconfig([] { FcInit(); });
-  qt = std::make_unique<QApplication>(argc, argv);
+  qt_ = std::make_unique<QApplication>(argc, argv);
   fontconfig.join();
   // Lets a desktop match the window with its menu entry and icon.
   QGuiApplication::setDesktopFileName(QStringLiteral("plane-intersection"));
@@ -94,25 +53,43 @@ TQt::TQt(int& argc, char** argv) {
     icon.addFile(QStringLiteral(":/icons/%1/plane-intersection.png").arg(QLatin1String(size)));
   }
   QApplication::setWindowIcon(icon);
-  // The window's font for everything, message boxes included; no second face is loaded.
-  QApplication::setFont(FontOfHeight(MainWindowLayout().fontHeight));
   // Every text the toolkit shows (message box buttons, a field's context menu) in Slovene, as
   // the program's own, whatever the user's language.
   auto texts = std::make_unique<SloveneQtTranslator>();
   if (texts->load(QLocale(QLocale::Slovenian), QStringLiteral("qt"), QStringLiteral("_"),
                   QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(texts.get());
-    qtTexts = std::move(texts);
+    qtTexts_ = std::move(texts);
   }
   InstallAccessibleRoles();
 }
 
-void TQt::Place(const TComponent& c, QWidget& widget) const {
+TQtPort::~TQtPort() { DestroyWindow(); }
+
+template <typename Widget>
+Widget& TQtPort::Of(const TComponent& component) const {
+  const std::size_t row = layout_ != nullptr ? layout_->RowOf(component) : controls_.size();
+  QWidget* widget = row < controls_.size() ? controls_[row] : nullptr;
+  if (widget == nullptr) throw std::logic_error(std::string("no control ") + component.name);
+  // The row's kind made the widget: a field is a TQtEdit, a button a TQtButton, and so on.
+  return static_cast<Widget&>(*widget);
+}
+
+int TQtPort::Scaled(int layoutPixels) const {
+  return static_cast<int>(std::lround(layoutPixels * shrink_));  // table values: far from limits
+}
+
+QRect TQtPort::Scaled(int left, int top, int width, int height) const {
+  const int x = Scaled(left), y = Scaled(top);
+  return {x, y, Scaled(left + width) - x, Scaled(top + height) - y};
+}
+
+void TQtPort::Place(const TComponent& c, QWidget& widget) const {
   switch (c.kind) {
     case TComponentKind::Image: {
-      auto& image = dynamic_cast<TQtImage&>(widget);
-      image.SetShrink(shrink);
-      image.resize(Scaled(c.width), window->height());
+      auto& area = static_cast<TQtDrawingArea&>(widget);
+      area.SetShrink(shrink_);
+      area.resize(Scaled(c.width), window_->height());
       break;
     }
     case TComponentKind::Button:
@@ -122,41 +99,39 @@ void TQt::Place(const TComponent& c, QWidget& widget) const {
     case TComponentKind::Edit: widget.setGeometry(Scaled(c.left, c.top, c.width, c.height)); break;
     case TComponentKind::Label:
       // A caption sizes itself to its text, as the layout's sizes were measured.
-      widget.setFont(FontOfHeight(Scaled(c.fontHeight != 0 ? c.fontHeight : layout->fontHeight)));
+      widget.setFont(FontOfHeight(Scaled(c.fontHeight != 0 ? c.fontHeight : layout_->fontHeight)));
       widget.move(Scaled(c.left), Scaled(c.top));
       widget.adjustSize();
       break;
   }
 }
 
-}  // namespace
-
-using TQtPort = TToolkitPort<TQt>;
-
-template <>
 void TQtPort::CreateWindow(const TWindowLayout& layout) {
-  toolkit.DestroyWindow();
-  toolkit.window = std::make_unique<TQtForm>(Text(layout.caption), layout.left, layout.top,
-                                             layout.clientWidth, layout.clientHeight);
-  toolkit.layout = &layout;
-  toolkit.shrink = 1.0;
+  DestroyWindow();
+  // The window's font for everything, message boxes included; no second face is loaded.
+  QApplication::setFont(FontOfHeight(layout.fontHeight));
+  window_ = std::make_unique<TQtWindow>(Text(layout.caption), layout.left, layout.top,
+                                        layout.clientWidth, layout.clientHeight, layout.fontHeight);
+  layout_ = &layout;
+  controls_.assign(layout.components.size(), nullptr);
+  shrink_ = 1.0;
 }
 
-template <>
 void TQtPort::DestroyWindow() {
-  toolkit.DestroyWindow();
+  controls_.clear();
+  window_.reset();
+  layout_ = nullptr;
 }
 
-template <>
 void TQtPort::CreateControl(const TComponent& c) {
   QWidget* widget = nullptr;
   switch (c.kind) {
     case TComponentKind::Image:
-      widget = new TQtImage(toolkit.window.get(), c.name, c.width, c.height);
+      widget = new TQtDrawingArea(window_.get(), c.name, c.width, c.height);
       break;
     case TComponentKind::Button: {
-      auto* button = new TQtButton(toolkit.window.get(), c.name, c.left, c.top, c.width, c.height,
-                                   Text(c.caption));
+      auto* button =
+          new TQtButton(window_.get(), c.name, c.left, c.top, c.width, c.height, Text(c.caption));
       if (c.fontHeight != 0) button->setFont(FontOfHeight(c.fontHeight));
       if (!IsSystemColour(c.colour)) {
         SetTextColour(button, QPalette::ButtonText, ColourOf(c.colour));
@@ -165,109 +140,89 @@ void TQtPort::CreateControl(const TComponent& c) {
       break;
     }
     case TComponentKind::Edit:
-      widget = new TQtEdit(toolkit.window.get(), c.name, c.left, c.top, c.width, c.height);
+      widget = new TQtEdit(window_.get(), c.name, c.left, c.top, c.width, c.height);
       break;
     case TComponentKind::Label:
       // A caption sizes itself to its text, as the layout's sizes were measured.
-      widget = new TQtLabel(toolkit.window.get(), c.name, c.left, c.top, Text(c.caption),
-                            ColourOf(c.colour),
-                            c.fontHeight != 0 ? c.fontHeight : MainWindowLayout().fontHeight);
+      widget =
+          new TQtLabel(window_.get(), c.name, c.left, c.top, Text(c.caption), ColourOf(c.colour),
+                       c.fontHeight != 0 ? c.fontHeight : layout_->fontHeight);
       break;
   }
   if (*c.accessibleName != '\0') widget->setAccessibleName(Text(c.accessibleName));
-  toolkit.widgets[&c] = widget;
-  if (toolkit.shrink != 1.0) toolkit.Place(c, *widget);
+  controls_[layout_->RowOf(c)] = widget;
+  if (shrink_ != 1.0) Place(c, *widget);
 }
 
-template <>
 void TQtPort::SetTabOrder(const std::vector<const TComponent*>& order) {
   for (std::size_t i = 1; i < order.size(); ++i) {
-    QWidget::setTabOrder(&toolkit.Of<QWidget>(*order[i - 1]), &toolkit.Of<QWidget>(*order[i]));
+    QWidget::setTabOrder(&Of<QWidget>(*order[i - 1]), &Of<QWidget>(*order[i]));
   }
 }
 
-template <>
 std::string TQtPort::FieldText(const TComponent& field) const {
-  return toolkit.Of<TQtEdit>(field).text().toStdString();
+  return Of<TQtEdit>(field).text().toStdString();
 }
 
-template <>
 void TQtPort::SetFieldText(const TComponent& field, const std::string& text) {
-  toolkit.Of<TQtEdit>(field).setText(QString::fromStdString(text));
+  Of<TQtEdit>(field).setText(QString::fromStdString(text));
 }
 
-template <>
 void TQtPort::FocusField(const TComponent& field, bool selectAll) {
-  auto& edit = toolkit.Of<TQtEdit>(field);
+  auto& edit = Of<TQtEdit>(field);
   edit.setFocus(Qt::OtherFocusReason);
   if (selectAll) edit.selectAll();
 }
 
-template <>
-bool TQtPort::FieldTextFits(const TComponent& field) const {
-  return toolkit.Of<TQtEdit>(field).TextFits();
-}
+bool TQtPort::FieldTextFits(const TComponent& field) const { return Of<TQtEdit>(field).TextFits(); }
 
-template <>
 void TQtPort::SetToolTip(const TComponent& component, const std::string& text) {
-  toolkit.Of<QWidget>(component).setToolTip(QString::fromStdString(text));
+  Of<QWidget>(component).setToolTip(QString::fromStdString(text));
 }
 
-template <>
-void TQtPort::ShowFieldStart(const TComponent& field) {
-  toolkit.Of<TQtEdit>(field).setCursorPosition(0);
-}
+void TQtPort::ShowFieldStart(const TComponent& field) { Of<TQtEdit>(field).setCursorPosition(0); }
 
-template <>
 void TQtPort::OnClick(const TComponent& button, std::function<void()> click) {
-  toolkit.Of<TQtButton>(button).onClick = std::move(click);
+  Of<TQtButton>(button).onClick = std::move(click);
 }
 
-template <>
 void TQtPort::OnFocusLost(const TComponent& field, std::function<void()> focusLost) {
-  toolkit.Of<TQtEdit>(field).onFocusLost = std::move(focusLost);
+  Of<TQtEdit>(field).onFocusLost = std::move(focusLost);
 }
 
-template <>
 void TQtPort::OnTextChanged(const TComponent& field, std::function<void()> textChanged) {
-  toolkit.Of<TQtEdit>(field).onChanged = std::move(textChanged);
+  Of<TQtEdit>(field).onChanged = std::move(textChanged);
 }
 
-template <>
 int TQtPort::AreaHeight(const TComponent& image) const {
-  return static_cast<int>(std::lround(toolkit.Of<TQtImage>(image).height() / toolkit.shrink));
+  return static_cast<int>(std::lround(Of<TQtDrawingArea>(image).height() / shrink_));
 }
 
-template <>
 void TQtPort::ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                           const TRect& changed) {
-  toolkit.Of<TQtImage>(image).Show(picture, scale, changed);
+  Of<TQtDrawingArea>(image).Show(picture, scale, changed);
 }
 
-template <>
 void TQtPort::ShowMessage(const std::string& message) {
-  if (toolkit.reporter) {
-    toolkit.reporter(message);
+  if (reporter_) {
+    reporter_(message);
     return;
   }
-  MakeMessageBox(toolkit.window.get(), Text(kProgramName), QString::fromStdString(message))->exec();
+  MakeMessageBox(window_.get(), Text(kProgramName), QString::fromStdString(message))->exec();
 }
 
-template <>
 void TQtPort::SetAccessibleDescription(const TComponent& component, const std::string& words) {
-  toolkit.Of<QWidget>(component).setAccessibleDescription(QString::fromStdString(words));
+  Of<QWidget>(component).setAccessibleDescription(QString::fromStdString(words));
 }
 
-template <>
 double TQtPort::ScreenScale() const {
-  if (toolkit.shrink < 1.0) return toolkit.windowScale;  // exactly as chosen
-  return toolkit.window ? toolkit.window->devicePixelRatioF() : qApp->devicePixelRatio();
+  if (shrink_ < 1.0) return windowScale_;  // exactly as chosen
+  return window_ ? window_->devicePixelRatioF() : qApp->devicePixelRatio();
 }
 
-template <>
 TScreenRoom TQtPort::ScreenRoom() const {
-  if (!toolkit.window) return {qApp->devicePixelRatio(), {}, {}};
-  const QScreen* screen = toolkit.window->ScreenOfWindow();
+  if (!window_) return {qApp->devicePixelRatio(), {}, {}};
+  const QScreen* screen = window_->ScreenOfWindow();
   const double scale = screen->devicePixelRatio();
   // The toolkit's units are the screen's pixels over its scale.
   const auto pixels = [scale](int units) {
@@ -281,57 +236,63 @@ TScreenRoom TQtPort::ScreenRoom() const {
       screen->availableGeometry() == screen->geometry()) {
     available.setHeight(std::max(0, available.height() - kUnknownPanel));
   }
-  const QMargins frame = toolkit.window->Frame();
-  return {scale,
-          {pixels(available.width()), pixels(available.height())},
-          {pixels(frame.left() + frame.right()) + 1, pixels(frame.top() + frame.bottom()) + 1}};
+  const QMargins frame = window_->Frame();
+  return {
+      scale,
+      {0, 0, pixels(available.width()), pixels(available.height())},
+      {0, 0, pixels(frame.left() + frame.right()) + 1, pixels(frame.top() + frame.bottom()) + 1}};
 }
 
-template <>
 void TQtPort::SetWindowScale(double scale) {
-  if (!toolkit.window) return;
+  if (!window_) return;
   const double screen = ScreenRoom().scale;
   const double shrink = screen > 0.0 ? std::min(scale / screen, 1.0) : 1.0;
-  toolkit.windowScale = scale;
-  if (shrink == toolkit.shrink) return;
-  toolkit.shrink = shrink;
-  TQtForm& window = *toolkit.window;
-  window.setFont(FontOfHeight(toolkit.Scaled(toolkit.layout->fontHeight)));
-  window.resize(toolkit.Scaled(toolkit.layout->clientWidth),
-                toolkit.Scaled(toolkit.layout->clientHeight));
-  for (const auto& [component, widget] : toolkit.widgets) toolkit.Place(*component, *widget);
+  windowScale_ = scale;
+  if (shrink == shrink_) return;
+  shrink_ = shrink;
+  window_->setFont(FontOfHeight(Scaled(layout_->fontHeight)));
+  window_->resize(Scaled(layout_->clientWidth), Scaled(layout_->clientHeight));
+  for (std::size_t row = 0; row < controls_.size(); ++row) {
+    if (controls_[row] != nullptr) Place(layout_->components[row], *controls_[row]);
+  }
 }
 
-template <>
 void TQtPort::OnScreenChanged(std::function<void()> moved) {
-  if (toolkit.window) toolkit.window->onScreenChanged = std::move(moved);
+  if (window_) window_->onScreenChanged = std::move(moved);
 }
 
-template <>
 std::string TQtPort::DecimalSeparator() const {
   // Reads LC_ALL, then LC_NUMERIC, then LANG, as the user's regional settings.
   return QLocale::system().decimalPoint().toStdString();
 }
 
-template <>
 int TQtPort::Run() {
-  if (toolkit.window) toolkit.window->show();
+  if (window_) window_->show();
   return QApplication::exec();
+}
+
+QWidget* TQtPort::Control(const char* name) const {
+  if (layout_ == nullptr) return nullptr;
+  for (std::size_t row = 0; row < controls_.size(); ++row) {
+    if (std::string_view(layout_->components[row].name) == name) return controls_[row];
+  }
+  return nullptr;
+}
+
+void TQtPort::SetMessageReporter(std::function<void(const std::string&)> reporter) {
+  reporter_ = std::move(reporter);
 }
 
 std::unique_ptr<TWindowPort> StartQtPort(int& argc, char** argv) {
   return std::make_unique<TQtPort>(argc, argv);
 }
 
-QWidget* QtWindow(TWindowPort& port) { return dynamic_cast<TQtPort&>(port).toolkit.window.get(); }
+QWidget* QtWindow(TWindowPort& port) { return dynamic_cast<TQtPort&>(port).Window(); }
 
 QWidget* QtControl(TWindowPort& port, const char* name) {
-  const TComponent* component = FindComponent(name);
-  const auto& widgets = dynamic_cast<TQtPort&>(port).toolkit.widgets;
-  const auto found = component != nullptr ? widgets.find(component) : widgets.end();
-  return found != widgets.end() ? found->second : nullptr;
+  return dynamic_cast<TQtPort&>(port).Control(name);
 }
 
 void SetQtMessageReporter(TWindowPort& port, std::function<void(const std::string&)> reporter) {
-  dynamic_cast<TQtPort&>(port).toolkit.reporter = std::move(reporter);
+  dynamic_cast<TQtPort&>(port).SetMessageReporter(std::move(reporter));
 }

@@ -15,9 +15,11 @@
 
 #include <cmath>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/application.h"
@@ -26,6 +28,7 @@
 #include "app/window_layout.h"
 #include "geometry/number_text.h"
 #include "gui/line_runs.h"
+#include "gui/window_behaviour.h"
 #include "program_state.h"
 #include "render/picture.h"
 #include "window_scenes.h"
@@ -38,6 +41,59 @@ const char* const kSpreadScene[18] = {"-5", "-2", "-1", "-1", "0", "0", "0", "2"
                                       "1",  "-1", "-2", "3",  "0", "2", "0", "0", "-4"};
 
 TWindowPort* port = nullptr;
+
+// One key event of a row's keys, sent to whatever has the focus when its turn comes.
+struct KeyStep {
+  QEvent::Type type;
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  bool repeat;  // made by the keyboard's auto-repeat
+};
+
+// A row's keys as the events a keyboard sends: each key pressed and let go; a held Return
+// pressed, repeated twice (a repeat is a release and a press, both marked), then let go.
+std::vector<KeyStep> KeySteps(const std::vector<std::string>& keys) {
+  std::vector<KeyStep> steps;
+  for (std::string key : keys) {
+    const bool held = key.rfind("held:", 0) == 0;
+    if (held) key = key.substr(5);
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    for (const auto& [prefix, modifier] :
+         {std::pair{"ctrl+", Qt::ControlModifier}, std::pair{"alt+", Qt::AltModifier},
+          std::pair{"shift+", Qt::ShiftModifier}}) {
+      if (key.rfind(prefix, 0) == 0) {
+        modifiers |= modifier;
+        key = key.substr(std::string(prefix).size());
+      }
+    }
+    Qt::Key code = Qt::Key_unknown;
+    if (key == "Return") code = Qt::Key_Return;
+    if (key == "KP_Enter") {
+      code = Qt::Key_Enter;
+      modifiers |= Qt::KeypadModifier;
+    }
+    if (key == "space") code = Qt::Key_Space;
+    if (key == "Escape") code = Qt::Key_Escape;
+    if (key == "Tab") code = Qt::Key_Tab;
+    if (code == Qt::Key_unknown) qFatal("no such key in the table: %s", key.c_str());
+    steps.push_back({QEvent::KeyPress, code, modifiers, false});
+    for (int repeat = 0; held && repeat < 2; ++repeat) {
+      steps.push_back({QEvent::KeyRelease, code, modifiers, true});
+      steps.push_back({QEvent::KeyPress, code, modifiers, true});
+    }
+    steps.push_back({QEvent::KeyRelease, code, modifiers, false});
+  }
+  return steps;
+}
+
+QString KeyText(Qt::Key key) {
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return QStringLiteral("\r");
+  if (key == Qt::Key_Space) return QStringLiteral(" ");
+  return {};
+}
+
+// The open message box, nullptr when there is none.
+QMessageBox* OpenMessage() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
 
 }  // namespace
 
@@ -128,6 +184,99 @@ class MainWindowTest : public QObject {
         if (other == w) continue;
         QVERIFY2(!w->geometry().intersects(other->geometry()),
                  qPrintable(w->objectName() + " overlaps " + other->objectName()));
+      }
+    }
+  }
+
+ private:
+  // What a row's keys left behind.
+  struct Outcome {
+    bool messageOpen = false;
+    QWidget* focus = nullptr;
+    bool wholeTextSelected = false;
+    double cycles = 0;
+    bool finished = false;  // every step sent and the message closed again
+  };
+
+  // Sends each step when its turn comes, a little apart, then notes the outcome and closes a
+  // message left open. A step that opens the modal message does not return until it closes:
+  // the steps after it, and the outcome, run inside the message's own loop meanwhile.
+  static Outcome Press(const std::vector<KeyStep>& steps, QWidget* window) {
+    Outcome outcome;
+    bool done = false;
+    std::size_t next = 0;
+    std::function<void()> step = [&] {
+      if (next == steps.size()) {
+        QMessageBox* box = OpenMessage();
+        outcome.messageOpen = box != nullptr;
+        outcome.focus = QApplication::focusWidget();
+        auto* field = qobject_cast<QLineEdit*>(outcome.focus);
+        outcome.wholeTextSelected =
+            field != nullptr && field->hasSelectedText() && field->selectedText() == field->text();
+        outcome.cycles = ViewState.drawCount;
+        done = true;
+        if (box != nullptr) box->button(QMessageBox::Ok)->click();
+        return;
+      }
+      const KeyStep s = steps[next++];
+      QTimer::singleShot(next == steps.size() ? 150 : 50, step);
+      QWidget* modal = QApplication::activeModalWidget();
+      QWidget* target = modal == nullptr                  ? QApplication::focusWidget()
+                        : modal->focusWidget() != nullptr ? modal->focusWidget()
+                                                          : modal;
+      if (target == nullptr) return;
+      QKeyEvent event(s.type, s.key, s.modifiers, KeyText(s.key), s.repeat);
+      QApplication::sendEvent(target, &event);
+    };
+    QTimer::singleShot(0, step);
+    outcome.finished = QTest::qWaitFor([&] { return done && OpenMessage() == nullptr; }, 10000);
+    // Where the keys go now: the window's focus, which the window system gives back to it
+    // after a message (the offscreen platform leaves that to its user).
+    QApplication::setActiveWindow(window);
+    outcome.focus = window->focusWidget();
+    auto* field = qobject_cast<QLineEdit*>(outcome.focus);
+    outcome.wholeTextSelected =
+        field != nullptr && field->hasSelectedText() && field->selectedText() == field->text();
+    return outcome;
+  }
+
+ private slots:
+  // Every row of the table that each front end's window test acts out, here on Qt with the
+  // real message box.
+  void keyboardAndFocusAsEveryFrontEndHasThem() {
+    const TBehaviourTable table = ReadBehaviourTable(PLANE_BEHAVIOUR_TABLE);
+    SetQtMessageReporter(*port, {});
+    QApplication::setActiveWindow(window_);
+    QVERIFY(QTest::qWaitForWindowActive(window_));
+    const std::vector<QLineEdit*> fields = Fields();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      fields[i]->setText(QString::fromStdString(table.goodScene[i]));
+    }
+    Click(Button("Button1"));
+    QVERIFY(OpenMessage() == nullptr);
+    QLineEdit* const refused = Edit("Edit12");
+    for (const TBehaviourRow& row : table.rows) {
+      const QByteArray what = QByteArray::fromStdString(row.what);
+      refused->setText(row.badScene ? QStringLiteral("x")
+                                    : QString::fromStdString(table.goodScene[4]));
+      Control(row.focus.c_str())->setFocus(Qt::MouseFocusReason);
+      const double cycles = ViewState.drawCount;
+      const Outcome after = Press(KeySteps(row.keys), window_);
+      QVERIFY2(after.finished, what);
+      const std::vector<std::string> expected = Words(row.outcome);
+      if (expected.at(0) == "presses") {
+        QVERIFY2(!after.messageOpen, what);
+        QVERIFY2(after.cycles == cycles + std::stod(expected.at(1)), what);
+      } else if (row.outcome == "message open") {
+        QVERIFY2(after.messageOpen, what);
+      } else if (expected.at(0) == "message") {  // message closed, selected F
+        QVERIFY2(!after.messageOpen, what);
+        QVERIFY2(after.focus == Edit(expected.back().c_str()), what);
+        QVERIFY2(after.wholeTextSelected, what);
+      } else if (expected.at(0) == "focus") {
+        QVERIFY2(after.focus == Control(expected.at(1).c_str()), what);
+      } else {
+        QFAIL(qPrintable("no such outcome: " + QString::fromStdString(row.outcome)));
       }
     }
   }
@@ -338,31 +487,6 @@ class MainWindowTest : public QObject {
       Edit("Edit9")->setText(QString(c.text));
       QCOMPARE(Edit("Edit9")->toolTip(), c.tooltip ? QString(c.text) : QString());
     }
-  }
-
-  void enterOnAFocusedButtonPressesIt() {
-    Type(kPerpendicularPlanes);
-    Click(Button("Button1"));
-    const struct {
-      Qt::Key key;
-      Qt::KeyboardModifiers modifiers;
-    } keys[] = {{Qt::Key_Return, Qt::NoModifier},
-                {Qt::Key_Enter, Qt::KeypadModifier},
-                {Qt::Key_Space, Qt::NoModifier}};
-    double shift = ViewState.shiftX;
-    for (const auto& k : keys) {
-      Button("Button8")->setFocus();
-      QTest::keyClick(Button("Button8"), k.key, k.modifiers);
-      shift += 10.0;
-      QCOMPARE(ViewState.shiftX, shift);
-    }
-    // Enter with Ctrl is not a press; a held Enter presses once.
-    QTest::keyClick(Button("Button8"), Qt::Key_Return, Qt::ControlModifier);
-    QTest::keyPress(Button("Button8"), Qt::Key_Return);
-    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString("\r"), true);
-    QApplication::sendEvent(Button("Button8"), &repeat);
-    QCOMPARE(ViewState.shiftX, shift + 10.0);
-    QVERIFY(reported_.empty());
   }
 
   // Where the window fits the screen's free area it opens at its designed place; where it

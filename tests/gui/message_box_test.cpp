@@ -12,7 +12,7 @@
 
 #include "app/application.h"
 #include "app/main_window.h"
-#include "app/qt/message_box.h"
+#include "app/qt/qt_message_box.h"
 #include "app/qt/qt_port.h"
 #include "app/window_layout.h"
 

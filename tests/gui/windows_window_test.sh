@@ -8,7 +8,8 @@
 # Linux build shows at that scale (drawn again at the screen's resolution, lines crisp and
 # even); closing the window ends the program with exit code 0. On a 1366 × 768 screen at 150 %,
 # where the window at that scale would be taller than the screen, it opens whole at the largest
-# smaller resolution that fits, its picture equal to the Linux build's at that scale.
+# smaller resolution that fits, its picture equal to the Linux build's at that scale. Every row
+# of the shared behaviour table (tests/window_behaviour.txt) is acted out on each window.
 # Usage: tests/gui/windows_window_test.sh REFERENCE-TOOL LAYOUT-TOOL EXE...
 #   REFERENCE-TOOL: the Linux build's tools/reference_picture
 #   LAYOUT-TOOL: the Linux build's tools/window-layout-table, where the clicks go
@@ -126,6 +127,145 @@ close_window() {
   [[ $status -eq 0 ]] || fail "exit code $status after closing"
 }
 
+# The shared behaviour table, acted out row by row on one window. The rows' presses add up: the
+# picture after each is compared with the good scene drawn with every press so far, in order.
+fields=()
+mapfile -t fields < <("$layout_tool" | awk '$1 ~ /^Edit/ { print $1 }')
+good_scene=()
+read -ra good_scene < <(sed -n 's/^# The good scene[^:]*: *//p' tests/window_behaviour.txt)
+[[ ${#good_scene[@]} -eq 18 && ${#fields[@]} -eq 18 ]] || fail "no good scene or no fields"
+bad_field=Edit12  # "bad": this field holds "x"
+# Prints each row of the table as its four columns, separated by tabs.
+behaviour_rows() {
+  sed -e '/^#/d' -e '/^[[:space:]]*$/d' tests/window_behaviour.txt | tail -n +2 |
+    awk -F ' [|] ' '{ for (i = 1; i <= NF; i++) gsub(/^ +| +$/, "", $i); print $1 "\t" $2 "\t" $3 "\t" $4 }'
+}
+field_index() {
+  local i
+  for i in "${!fields[@]}"; do [[ ${fields[i]} == "$1" ]] && { echo "$i"; return; }; done
+  fail "no field $1"
+}
+# Types over a field's whole text.
+set_field() {
+  click "$1"
+  keys End shift+Home
+  type_text "$2"
+  texts[$(field_index "$1")]=$2
+}
+# The fields as the row's start wants them: the good scene drawn, or the bad one typed.
+set_scene() {
+  local wanted=("${good_scene[@]}") changed=0 i
+  [[ $1 == bad ]] && wanted[$(field_index "$bad_field")]=x
+  for i in "${!fields[@]}"; do
+    [[ ${texts[i]} == "${wanted[i]}" ]] || { set_field "${fields[i]}" "${wanted[i]}"; changed=1; }
+  done
+  if [[ $1 == good && $changed == 1 ]]; then click Button1; presses+=(1); fi
+}
+# Gives a control the focus with the mouse: a button is let go of off itself, so not pressed.
+take_focus() {
+  if [[ $1 == Button* ]]; then
+    local x y ax ay
+    read -r x y < <(centre "$1")
+    read -r ax ay < <(centre Image1)
+    xdotool mousemove $((left + x)) $((top + y)) mousedown 1 sleep 0.1 \
+      mousemove $((left + ax)) $((top + ay)) sleep 0.1 mouseup 1
+    sleep 0.3
+  else
+    click "$1"
+  fi
+}
+press_keys() {
+  local key
+  for key in "$@"; do
+    if [[ $key == held:* ]]; then
+      # Held until the keyboard repeats it twice: Wine marks a second press of a key that is
+      # down as a repeat. Wine takes a moment to show a message that the press opened; the
+      # repeats must reach the message, as they do on a real system, not the window behind it.
+      xdotool keydown "${key#held:}"; sleep 0.6
+      local box
+      for _ in $(seq 30); do
+        box=$(xdotool search --onlyvisible --name '^Presek ravnin$' 2>/dev/null | head -n1) || true
+        [[ -n $box && $(xdotool getwindowfocus 2>/dev/null) == "$box" ]] && { sleep 0.3; break; }
+        sleep 0.1
+      done
+      xdotool keydown "${key#held:}"; sleep 0.05
+      xdotool keydown "${key#held:}"; sleep 0.05
+      xdotool keyup "${key#held:}"; sleep 0.5
+    else
+      keys "$key"
+    fi
+  done
+}
+no_message_box() {
+  sleep 0.5
+  if xdotool search --onlyvisible --name '^Presek ravnin$' >/dev/null 2>&1; then
+    keys Escape
+    return 1
+  fi
+}
+# Which control has the focus: a button is pressed with Space; a field gets a "5" at its end (or,
+# where its whole text should be selected, its good text and a "5" over everything) and the draw
+# button is pressed. Either way the picture tells what happened.
+check_focus() {
+  local what=$1 control=$2 selected=$3
+  if [[ $control == Button* ]]; then
+    keys space
+    presses+=("${control#Button}")
+  else
+    local i
+    i=$(field_index "$control")
+    if [[ $selected == 1 ]]; then
+      texts[i]=${good_scene[i]}5
+      type_text "${texts[i]}"
+    else
+      keys End
+      type_text 5
+      texts[i]+=5
+    fi
+    click Button1
+    presses+=(1)
+    no_message_box || fail "$what: $control did not have the focus$([[ $selected == 1 ]] &&
+      echo ", its whole text selected")"
+  fi
+  compare_picture "row$row" "${texts[@]}" "${presses[@]}"
+}
+act_out_row() {
+  local what=$1 start=$2 keys_column=$3 outcome=$4
+  local kind=${start% *} control=${start#* } pressed_keys
+  read -ra pressed_keys <<<"$keys_column"
+  set_scene "$kind"
+  take_focus "$control"
+  press_keys "${pressed_keys[@]}"
+  case $outcome in
+    "presses "*)
+      local n
+      for ((n = 0; n < ${outcome#presses }; n++)); do presses+=("${control#Button}"); done
+      compare_picture "row$row" "${texts[@]}" "${presses[@]}"
+      ;;
+    "message open")
+      message_box_shows || fail "$what: no message open"
+      keys Return
+      message_box_closes || fail "$what: Enter did not close the message"
+      ;;
+    "message closed, selected "*)
+      message_box_closes || fail "$what: the message stayed open"
+      check_focus "$what" "${outcome#message closed, selected }" 1
+      ;;
+    "focus "*) check_focus "$what" "${outcome#focus }" 0 ;;
+    *) fail "$what: no outcome \"$outcome\"" ;;
+  esac
+}
+act_out_behaviour_table() {
+  texts=("${fields[@]/*/}") presses=() row=0
+  local what start keys_column outcome
+  while IFS=$'\t' read -r what start keys_column outcome; do
+    row=$((row + 1))
+    act_out_row "$what" "$start" "$keys_column" "$outcome" </dev/null
+    echo "  $what: $outcome"
+  done < <(behaviour_rows)
+  (( row > 0 )) || fail "no rows in tests/window_behaviour.txt"
+}
+
 set_dpi 96  # whatever an earlier run left
 for exe in "${exes[@]}"; do
   echo "== $exe"
@@ -147,6 +287,11 @@ for exe in "${exes[@]}"; do
   compare_picture steps "${scene[@]}" 1 2 4 8 7 7 13 11
   close_window
   echo "picture equal to the reference after eight presses; exit code 0"
+
+  start C.UTF-8
+  act_out_behaviour_table
+  close_window
+  echo "every row of the behaviour table as it says; exit code 0"
 
   # Slovenian settings: the focus starts in the first field; "1.5" is refused, "1,5" drawn.
   start sl_SI.UTF-8

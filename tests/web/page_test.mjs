@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web page in Debian's chromium, headless: its picture against the desktop's, the message
 // dialog, the browser's language, the scene in the address, the keyboard and the screen
-// reader's view, the offline copy, the page opened from a folder, and a phone's screen.
+// reader's view, every row of the window's behaviour table (tests/window_behaviour.txt), the
+// offline copy, the page opened from a folder, and a phone's screen.
 // Usage: node page_test.mjs PAGE-FOLDER REFERENCE-TOOL
 //   PAGE-FOLDER: the unpacked zip; REFERENCE-TOOL: the Linux build's tools/reference_picture.
 // Any message the page writes to the browser's console as an error fails the test.
@@ -13,6 +14,7 @@ import {
   StaticServer, launch, ready, fields, scene, typeScene, press, canvasPixels,
   referencePicture, differingPixels,
 } from './harness.mjs';
+import { readBehaviourTable } from './behaviour_table.mjs';
 
 const [folder, tool] = process.argv.slice(2);
 if (!folder || !tool) {
@@ -277,6 +279,82 @@ try {
     await page.browserContext().close();
   });
 
+  // The window's keyboard and focus behaviour as every front end has it: each row of the shared
+  // table acted out in order on one page, the presses counted through the rows and the picture
+  // compared with the desktop's after every draw and press the rows made.
+  {
+    const table = readBehaviourTable();
+    const page = await open(browser, index);
+    const drawn = [];   // the buttons whose actions ran on the good scene, in order
+    const fill = async (texts) => {
+      for (let i = 0; i < fields.length; ++i) {
+        if (await page.$eval(`#${fields[i]}`, (f) => f.value) === texts[i]) continue;
+        await page.$eval(`#${fields[i]}`, (f) => { f.value = ''; });
+        await page.type(`#${fields[i]}`, texts[i]);
+      }
+    };
+    for (const row of table.rows) {
+      await check(`behaviour: ${row.what}`, async () => {
+        await page.evaluate(() => {
+          const dialog = document.getElementById('message');
+          if (dialog.open) dialog.close();   // left open by a row that failed
+        });
+        const texts = [...table.goodScene];
+        if (row.scene === 'bad') texts[fields.indexOf('Edit12')] = 'x';
+        const typed = await Promise.all(fields.map((f) => page.$eval(`#${f}`, (e) => e.value)));
+        if (row.scene === 'good' && typed.some((text, i) => text !== texts[i])) {
+          await fill(texts);
+          await press(page, [1]);
+          drawn.push(1);
+        } else {
+          await fill(texts);
+        }
+        await page.focus(`#${row.control}`);
+
+        for (const { key, modifiers, held } of row.keys) {
+          for (const m of modifiers) await page.keyboard.down(m);
+          if (held) {
+            // A second down of a key that is down is the keyboard's repeat (event.repeat).
+            for (let i = 0; i < 3; ++i) await page.keyboard.down(key);
+            await page.keyboard.up(key);
+          } else {
+            await page.keyboard.press(key);
+          }
+          for (const m of [...modifiers].reverse()) await page.keyboard.up(m);
+        }
+
+        const { outcome } = row;
+        const state = () => page.evaluate(() => {
+          const f = document.activeElement;
+          return { open: document.getElementById('message').open, focus: f?.id ?? '',
+            selection: [f?.selectionStart, f?.selectionEnd], length: f?.value?.length };
+        });
+        if (outcome.kind === 'presses') {
+          const now = await state();
+          assert.equal(now.open, false, 'a message opened');
+          assert.match(row.control, /^Button\d+$/, 'presses counted on no button');
+          for (let i = 0; i < outcome.count; ++i) drawn.push(Number(row.control.slice(6)));
+          await expectPicture(page, table.goodScene, drawn);
+        } else if (outcome.kind === 'message open') {
+          assert.equal((await state()).open, true, 'the message is not open');
+          await page.click('#message-ok');
+        } else {
+          const expected = outcome.kind === 'focus' ? outcome.control : outcome.selected;
+          // Escape closes the dialog through its close event, a moment later.
+          await page.waitForFunction((id, selected) => {
+            const f = document.activeElement;
+            return !document.getElementById('message').open && f?.id === id && (!selected ||
+              (f.selectionStart === 0 && f.selectionEnd === f.value.length));
+          }, { timeout: 2000 }, expected, outcome.kind === 'message closed').catch(async () => {
+            assert.fail(`expected ${expected}${outcome.kind === 'message closed'
+              ? ' selected, the message closed' : ''}: ${JSON.stringify(await state())}`);
+          });
+        }
+      });
+    }
+    await page.browserContext().close();
+  }
+
   // Offline after the first visit: the service worker holds every file, and a reload with the
   // server gone still gives a working page.
   await check('offline reload after the first visit', async () => {
@@ -354,7 +432,7 @@ try {
 
     await typeScene(page, scene);
     await press(page, [1, 4]);
-    const scale = await page.evaluate(() => planePage.screenScale());
+    const scale = await page.evaluate(() => planePage.window.screenScale());
     assert.ok(scale > 1.5, `the picture is drawn at ${scale}`);
     await expectPicture(page, scene, [1, 4], scale);
     const backing = await page.$eval('#Image1', (c) => c.width / c.getBoundingClientRect().width);

@@ -4,7 +4,8 @@
 // window and the window system places it over the window, whatever window is active when it
 // is raised (a button pressed through the accessibility interface leaves another one active);
 // only a close button in its title bar; wide enough for its whole title under the window
-// manager's title bar and under the one the toolkit draws itself on Wayland.
+// manager's title bar and under the one the toolkit draws itself on Wayland. A held key's
+// repeats do not close it.
 
 #include <QMessageBox>
 #include <QString>

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/win32/wide_text.h"
+// UTF-8 to UTF-16 and back, for the W functions.
+#include "app/win32/win32_text.h"
 
 #include <windows.h>
 

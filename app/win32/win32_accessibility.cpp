@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/win32/accessibility.h"
+// The names and descriptions a screen reader reads, kept with the control by the system's service.
+#include "app/win32/win32_accessibility.h"
 
 #include <initguid.h>  // defines the property GUIDs that oleacc.h declares
 #include <oleacc.h>

@@ -1,74 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/win32/controls.h"
-
-#include <uxtheme.h>
-#include <vsstyle.h>
+// The drawing area's window: its class, its painting, and the pixels it was last given.
+#include "app/win32/win32_drawing_area.h"
 
 #include <algorithm>
-
-#include "app/win32/wide_text.h"
-
-namespace {
-
-std::wstring WideWindowText(HWND window) {
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = GetWindowTextW(window, text.data(), length + 1);
-  text.resize(static_cast<std::size_t>(std::max(copied, 0)));
-  return text;
-}
-
-}  // namespace
-
-std::string WindowTextOf(HWND window) { return Narrow(WideWindowText(window)); }
-
-void ShowEditStart(HWND edit) {
-  SendMessageW(edit, EM_SETSEL, 0, 0);
-  SendMessageW(edit, EM_SCROLLCARET, 0, 0);
-}
-
-bool EditTextFits(HWND edit) {
-  const std::wstring text = WideWindowText(edit);
-  const HDC dc = GetDC(edit);
-  const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(edit, WM_GETFONT, 0, 0)));
-  SIZE extent{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &extent);
-  SelectObject(dc, old);
-  ReleaseDC(edit, dc);
-  RECT format;  // the part of the field that shows text, without its margins
-  SendMessageW(edit, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
-  return extent.cx <= format.right - format.left;
-}
-
-void DrawColouredButton(const DRAWITEMSTRUCT& item, TColor colour) {
-  const HDC dc = item.hDC;
-  const HWND button = item.hwndItem;
-  RECT face = item.rcItem;
-  const bool pressed = (item.itemState & ODS_SELECTED) != 0;
-  const bool focused = (item.itemState & ODS_FOCUS) != 0;
-  if (const HTHEME theme = IsAppThemed() ? OpenThemeData(button, L"BUTTON") : nullptr) {
-    const int state = pressed ? PBS_PRESSED : focused ? PBS_DEFAULTED : PBS_NORMAL;
-    DrawThemeBackground(theme, dc, BP_PUSHBUTTON, state, &face, nullptr);
-    CloseThemeData(theme);
-  } else {
-    DrawFrameControl(dc, &face, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
-    if (pressed) OffsetRect(&face, 1, 1);
-  }
-  const std::wstring caption = WideWindowText(button);
-  const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(button, WM_GETFONT, 0, 0)));
-  SetBkMode(dc, TRANSPARENT);
-  SetTextColor(dc, colour);  // TColor and COLORREF are both 0x00BBGGRR
-  DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &face,
-            DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  SelectObject(dc, old);
-  if (focused && (item.itemState & ODS_NOFOCUSRECT) == 0) {
-    RECT mark = item.rcItem;
-    InflateRect(&mark, -4, -4);
-    DrawFocusRect(dc, &mark);
-  }
-}
 
 namespace {
 

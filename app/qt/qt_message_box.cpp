@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/qt/message_box.h"
+#include "app/qt/qt_message_box.h"
 
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QSpacerItem>
 #include <QTimer>
 
@@ -49,6 +50,24 @@ class StayNormal final : public QObject {
   }
 };
 
+// A message opened by a held Enter stays open until Enter is pressed again: the key's repeats
+// reach the box's button, and would close it at once.
+class IgnoreHeldKeys final : public QObject {
+ public:
+  explicit IgnoreHeldKeys(QWidget* box) : QObject(box), box_(box) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool closes =
+        key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return closes && key->isAutoRepeat() && widget != nullptr && widget->window() == box_;
+  }
+
+ private:
+  QWidget* box_;
+};
+
 }  // namespace
 
 int TitleBarWidth(const QString& title) {
@@ -68,6 +87,7 @@ std::unique_ptr<QMessageBox> MakeMessageBox(QWidget* mainWindow, const QString& 
   box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                       Qt::WindowCloseButtonHint);
   box->installEventFilter(new StayNormal(box.get()));
+  qApp->installEventFilter(new IgnoreHeldKeys(box.get()));
   // The box sizes itself to its text only; a spacer across its grid keeps the title whole.
   if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
     grid->addItem(new QSpacerItem(TitleBarWidth(title), 0, QSizePolicy::Fixed), grid->rowCount(), 0,

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The fields, buttons and captions: each made from its row of the layout, placed and coloured
+// as designed, and what the user does with it handed to the program by the row.
+'use strict';
+
+planePage.controls = (() => {
+  const kinds = ['image', 'button', 'edit', 'label'];
+  let fieldsInOrder = [];   // the coordinate fields' rows, in their keyboard order
+
+  const element = (row) => planePage.window.control(row);
+
+  // A colour of the layout, 0x00BBGGRR; the top byte marks the system's window text.
+  function cssColour(colour) {
+    const c = colour >>> 0;
+    if (c >>> 24 !== 0) return 'CanvasText';
+    return `rgb(${c & 0xff}, ${(c >>> 8) & 0xff}, ${(c >>> 16) & 0xff})`;
+  }
+
+  function place(el, left, top, width, height, fontHeight) {
+    el.classList.add('control');
+    el.dataset.left = left;
+    el.style.setProperty('--y', top);
+    el.style.setProperty('--w', width);
+    el.style.setProperty('--h', height);
+    if (fontHeight !== 0) el.style.setProperty('--f', fontHeight);
+  }
+
+  function button(row, caption) {
+    const el = document.createElement('button');
+    el.type = 'button';
+    el.textContent = caption;
+    el.addEventListener('click', () => planePage.page.click(row));
+    return el;
+  }
+
+  function field(row) {
+    const el = document.createElement('input');
+    el.type = 'text';
+    // Digits, the minus sign and the decimal separator on a touch screen's keyboard.
+    el.inputMode = 'decimal';
+    el.autocomplete = 'off';
+    el.spellcheck = false;
+    el.setAttribute('autocapitalize', 'off');
+    el.addEventListener('input', () => planePage.program.textChanged(row));
+    el.addEventListener('blur', (event) => {
+      // Only a focus that moves to another control, as within the desktop's window: not to the
+      // message, another window or the browser's own controls.
+      const message = planePage.messageBox;
+      if (message.isOpen() || message.contains(event.relatedTarget)) return;
+      if (event.relatedTarget !== null || document.hasFocus()) planePage.program.focusLost(row);
+    });
+    fieldsInOrder.push(row);
+    return el;
+  }
+
+  function caption(text) {
+    const el = document.createElement('span');
+    el.textContent = text;
+    return el;
+  }
+
+  return {
+    forget() { fieldsInOrder = []; },
+
+    create(kind, row, name, left, top, width, height, text, colour, fontHeight,
+           accessibleName) {
+      const el = kinds[kind] === 'button' ? button(row, text)
+        : kinds[kind] === 'edit' ? field(row) : caption(text);
+      el.id = name;
+      planePage.accessibility.name(el, accessibleName);
+      place(el, left, top, width, height, fontHeight);
+      el.style.color = cssColour(colour);
+      planePage.window.keep(row, el);
+    },
+
+    // The fields come in their keyboard order, which is the reading order of the texts.
+    orderFields(rows) {
+      const rank = new Map(rows.map((row, i) => [row, i]));
+      fieldsInOrder.sort((a, b) => rank.get(a) - rank.get(b));
+    },
+    fieldsInOrder: () => fieldsInOrder,
+
+    fieldText: (row) => element(row).value,
+
+    setFieldText(row, text) {
+      element(row).value = text;
+      planePage.program.textChanged(row);
+    },
+
+    fieldTextFits(row) {
+      const el = element(row);
+      return el.scrollWidth <= el.clientWidth;
+    },
+
+    setToolTip(row, text) {
+      if (text === '') element(row).removeAttribute('title');
+      else element(row).title = text;
+    },
+
+    showFieldStart(row) {
+      const el = element(row);
+      el.setSelectionRange(0, 0);
+      el.scrollLeft = 0;
+    },
+
+    // What fits in every field may have changed (the page's size, its font).
+    refitFields() {
+      for (const row of fieldsInOrder) planePage.program.textChanged(row);
+    },
+  };
+})();

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What only the page has: the scene in its address, the browser's language for the decimal
+// separator, the offline copy and the installable app, and the start once the program has made
+// its window. The window's behaviour is the program's; the page's parts are web_window.js and
+// the others beside it.
+'use strict';
+
+planePage.page = (() => {
+  let writtenHash = null;   // the fragment this page last wrote
+
+  const fields = () => planePage.controls.fieldsInOrder();
+
+  // The scene in the address: the eighteen texts, each percent-encoded, separated by ";".
+  function writeAddress() {
+    const hash = '#' + fields().map((row) =>
+      encodeURIComponent(planePage.controls.fieldText(row))).join(';');
+    if (hash === location.hash) return;
+    writtenHash = hash;
+    history.replaceState(history.state, '', hash);
+  }
+
+  // A click on a button; after one that ended well the address shows the texts.
+  function click(row) {
+    const good = planePage.program.click(row);
+    if (good) writeAddress();
+    return good;
+  }
+
+  // Fills the fields from the address and draws once, as the draw button would: a malformed
+  // address fills what it can, and the draw button's message says what is wrong.
+  function readAddress() {
+    const hash = location.hash;
+    if (hash.length <= 1 || hash === writtenHash) return;
+    writtenHash = hash;
+    const texts = hash.slice(1).split(';');
+    fields().forEach((row, i) => {
+      let text = '';
+      if (i < texts.length) {
+        try {
+          text = decodeURIComponent(texts[i]);
+        } catch {
+          text = texts[i];  // not percent-encoding: the text as it stands
+        }
+      }
+      planePage.controls.setFieldText(row, text);
+    });
+    click(planePage.window.rowOf('Button1'));
+  }
+
+  // Installing and working offline need a web server; a page opened from a folder works as it
+  // is.
+  function offerOfflineCopy() {
+    if (location.protocol !== 'https:' && location.protocol !== 'http:') return;
+    const manifest = document.createElement('link');
+    manifest.rel = 'manifest';
+    manifest.href = 'manifest.webmanifest';
+    document.head.append(manifest);
+    if ('serviceWorker' in navigator) {
+      navigator.serviceWorker.register('service-worker.js').catch(() => {
+        // no offline copy (a private window, say): the page works online all the same
+      });
+    }
+  }
+
+  return {
+    click,
+
+    // The browser's language decides, as the regional settings do on the desktop.
+    decimalSeparator() {
+      try {
+        const part = new Intl.NumberFormat(navigator.language).formatToParts(1.5)
+          .find((p) => p.type === 'decimal');
+        if (part) return part.value;
+      } catch {
+        // an unknown language: the default below
+      }
+      return '.';
+    },
+
+    run() {
+      planePage.window.start();
+      readAddress();
+      window.addEventListener('hashchange', readAddress);
+      document.documentElement.dataset.ready = 'true';
+      window.planeReadyAt = performance.now();
+      offerOfflineCopy();
+    },
+  };
+})();
+
+// The program's module: emscripten's code takes its settings from here.
+var Module = {
+  // The program writes nothing to its output; anything that comes is no error of the page's.
+  print: () => {},
+};
