@@ -2,31 +2,54 @@
 #include "working/exact_numbers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 namespace {
 
-// Primes below 4096: trial division by them keeps the cost of simplifying a root bounded for
-// thousand-digit radicands, and simplifies fully every radicand below 4096³.
-const std::vector<unsigned>& SmallPrimes() {
-  static const std::vector<unsigned> primes = [] {
+// Primes below 4096, grouped so that each group's product fits in 64 bits: one long division
+// per group tells which of its primes divide a number. Trial division by them keeps the cost
+// of simplifying a root bounded for thousand-digit radicands, and simplifies fully every
+// radicand below 4096³.
+struct PrimeGroup {
+  std::uint64_t product = 1;
+  std::vector<unsigned> primes;
+};
+
+const std::vector<PrimeGroup>& SmallPrimeGroups() {
+  static const std::vector<PrimeGroup> groups = [] {
     constexpr unsigned kBound = 4096;
     std::vector<bool> composite(kBound, false);
-    std::vector<unsigned> found;
+    std::vector<PrimeGroup> found(1);
     for (unsigned p = 2; p < kBound; ++p) {
       if (composite[p]) continue;
-      found.push_back(p);
       for (unsigned q = p * p; q < kBound; q += p) composite[q] = true;
+      if (found.back().product > UINT64_MAX / p) found.emplace_back();
+      found.back().product *= p;
+      found.back().primes.push_back(p);
     }
     return found;
   }();
-  return primes;
+  return groups;
+}
+
+// Whether the value may be a square: squares leave only certain remainders modulo 64, 63, 65
+// and 11, which rule out all but about 1 in 150 other numbers without taking a root.
+bool MayBeSquare(const Integer& value) {
+  const auto r = Integer(value % 2882880u).convert_to<std::uint64_t>();  // 64 · 63 · 65 · 11
+  const auto isResidue = [r](std::uint64_t m) {
+    for (std::uint64_t x = 0; x < m; ++x) {
+      if (x * x % m == r % m) return true;
+    }
+    return false;
+  };
+  return isResidue(64) && isResidue(63) && isResidue(65) && isResidue(11);
 }
 
 // How often the factor divides the value (> 0), with the value divided by it that often.
-unsigned long long TakeOut(Integer& value, unsigned factor) {
-  unsigned long long count = 0;
+std::size_t TakeOut(Integer& value, unsigned factor) {
+  std::size_t count = 0;
   while (value % factor == 0) {
     value /= factor;
     ++count;
@@ -36,8 +59,7 @@ unsigned long long TakeOut(Integer& value, unsigned factor) {
 
 // The digits of |value| with a decimal separator placed so that they mean
 // |value| / 10^decimals; no trailing zeros after the separator.
-std::string DecimalDigits(const Integer& value, unsigned long long decimals,
-                          std::string_view separator) {
+std::string DecimalDigits(const Integer& value, std::size_t decimals, std::string_view separator) {
   std::string digits = Magnitude(value).str();
   if (decimals == 0) return digits;
   if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
@@ -85,19 +107,22 @@ RootNumber SquareRoot(const Integer& value) {
   Integer rest = value;  // not yet divided by a small prime
   Integer outside = 1;
   Integer inside = 1;
-  for (const unsigned p : SmallPrimes()) {
+  for (const PrimeGroup& group : SmallPrimeGroups()) {
     // Below p², rest has no square factor of p or a larger prime.
-    if (rest < Integer(p) * p) break;
-    const unsigned long long count = TakeOut(rest, p);
-    for (unsigned long long i = 0; i < count / 2; ++i) outside *= p;
-    if (count % 2 == 1) inside *= p;
+    if (rest < Integer(group.primes.front()) * group.primes.front()) break;
+    const auto remainder = Integer(rest % group.product).convert_to<std::uint64_t>();
+    for (const unsigned p : group.primes) {
+      if (remainder % p != 0) continue;
+      const std::size_t count = TakeOut(rest, p);
+      for (std::size_t i = 0; i < count / 2; ++i) outside *= p;
+      if (count % 2 == 1) inside *= p;
+    }
   }
-  const Integer root = boost::multiprecision::sqrt(rest);
-  if (root * root == rest) {
-    outside *= root;
-  } else {
-    inside *= rest;
+  if (MayBeSquare(rest)) {
+    const Integer root = boost::multiprecision::sqrt(rest);
+    if (root * root == rest) return {{outside * root, 1}, std::move(inside)};
   }
+  inside *= rest;
   return {{std::move(outside), 1}, std::move(inside)};
 }
 
@@ -113,12 +138,12 @@ ShownNumber Shown(const Integer& value) { return {value < 0, Magnitude(value).st
 ShownNumber Shown(const Fraction& value, std::string_view decimalSeparator) {
   // A denominator 2^a·5^b ends as a decimal with max(a, b) places.
   Integer rest = value.denominator;
-  const unsigned long long twos = TakeOut(rest, 2);
-  const unsigned long long fives = TakeOut(rest, 5);
+  const std::size_t twos = TakeOut(rest, 2);
+  const std::size_t fives = TakeOut(rest, 5);
   if (rest == 1) {
     Integer digits = value.numerator;
-    for (unsigned long long i = twos; i < fives; ++i) digits *= 2;
-    for (unsigned long long i = fives; i < twos; ++i) digits *= 5;
+    for (std::size_t i = twos; i < fives; ++i) digits *= 2;
+    for (std::size_t i = fives; i < twos; ++i) digits *= 5;
     return {value.numerator < 0, DecimalDigits(digits, std::max(twos, fives), decimalSeparator), "",
             ""};
   }

@@ -104,8 +104,10 @@ void SolveLine(ExactSolution& s) {
     return Reduced(scaled.numerator, scaled.denominator * cSquared);
   };
   s.nearest = {coordinate(sum.x), coordinate(sum.y), coordinate(sum.z)};
-  const Fraction squared = Scaled(Dot(sum, sum), 2 * s.scale);
-  s.nearestSquared = Reduced(squared.numerator, squared.denominator * cSquared * cSquared);
+  // |P| = 10^scale · √(sum · sum) / |c|²
+  s.distance = SquareRoot(Dot(sum, sum));
+  const Fraction scaled = Scaled(s.distance.coefficient.numerator, s.scale);
+  s.distance.coefficient = Reduced(scaled.numerator, scaled.denominator * cSquared);
 }
 
 }  // namespace

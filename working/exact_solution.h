@@ -51,7 +51,7 @@ struct ExactSolution {
   IntegerVector cross;              // n1 × n2
   IntegerVector direction;          // the cross product in coprime integers
   std::array<Fraction, 3> nearest;  // the line's point nearest the origin (Line)
-  Fraction nearestSquared;          // its squared distance from the origin (Line)
+  RootNumber distance;              // its distance from the origin (Line)
   Fraction gapTimesNorm;            // Parallel: the distance between the planes times |n1|
 };
 

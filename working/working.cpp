@@ -119,10 +119,12 @@ class Writer {
       return section;
     }
     if (s_.line == LineKind::Parallel) {
+      // |d1 − d2| / (k√m) = |d1 − d2|·√m / (k·m)
       const RootNumber norm = SquareRoot(s_.squared1);
-      RootNumber gap = SquareRootOf(Reduced(s_.squared1, 1));
-      gap.coefficient = Reduced(s_.gapTimesNorm.numerator * gap.coefficient.numerator,
-                                s_.gapTimesNorm.denominator * s_.squared1);
+      const Integer& k = norm.coefficient.numerator;
+      const RootNumber gap{
+          Reduced(s_.gapTimesNorm.numerator, s_.gapTimesNorm.denominator * k * norm.radicand),
+          norm.radicand};
       line({Words("Ravnini sta vzporedni in se ne sekata.")});
       line(
           {Words("Razdalja med njima: "), Name("d"), Operator(" = "),
@@ -144,11 +146,11 @@ class Writer {
                FractionVector(s_.nearest)}));
     line(Join({{Words("Parametrične enačbe: ")}, Parametric()}));
     line(Join({{Words("Kanonska oblika: ")}, Canonical()}));
-    if (s_.nearestSquared.numerator == 0) {
+    if (s_.distance.coefficient.numerator == 0) {
       line({Words("Premica gre skozi izhodišče.")});
     } else {
       line({Words("Razdalja premice od izhodišča: "), Operator("|"), Name("P"), Operator("|"),
-            Operator(" = "), Number(Shown(SquareRootOf(s_.nearestSquared), separator_))});
+            Operator(" = "), Number(Shown(s_.distance, separator_))});
     }
     if (s_.direction.z == 0) {
       line({Words("Slika ni izrisana, ker je premica vzporedna z ravnino XY: risanje potrebuje "
