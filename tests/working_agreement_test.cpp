@@ -115,15 +115,15 @@ TEST(WorkingAgreement, ExactValuesRoundedAreTheCyclesDoubles) {
     EXPECT_LT(DirectionGap(g.direction, ToVec3(exact.direction)), 1e-12);
     // The cycle's C is the foot of the perpendicular from the origin, as the working's P. The
     // cycle reaches it from the line's point in z = 0, found by Cramer's rule, so its rounding
-    // is relative to the terms of that rule: a line passing close to the origin far from where
-    // it crosses z = 0, or nearly parallel to it, gives a C small beside its error.
+    // is relative to the size of that rule's terms: a line passing close to the origin far from
+    // where it crosses z = 0, or nearly parallel to it, gives a C small beside its error.
     const Vec3 p{ToDouble(exact.nearest[0]), ToDouble(exact.nearest[1]),
                  ToDouble(exact.nearest[2])};
     const Vec3 n1{g.plane1.a, g.plane1.b, g.plane1.c};
     const Vec3 n2{g.plane2.a, g.plane2.b, g.plane2.c};
-    const double cramerTerms =
-        (std::fabs(g.plane1.d) * Norm(n2) + std::fabs(g.plane2.d) * Norm(n1)) /
-        std::fabs(g.direction.z);
+    // d = −T1 · n is rounded relative to |T1| |n|.
+    const double cramerTerms = (Norm(input.plane1.t1) + Norm(input.plane2.t1)) * Norm(n1) *
+                               Norm(n2) / std::fabs(g.direction.z);
     const double gap =
         Norm({g.nearestPoint.x - p.x, g.nearestPoint.y - p.y, g.nearestPoint.z - p.z});
     EXPECT_LE(gap, 1e-12 * std::max(Norm(p), cramerTerms)) << "C against P";
