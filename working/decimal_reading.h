@@ -22,3 +22,8 @@ inline constexpr long long kExponentSaturation = 1'000'000'000'000LL;
 // nothing for the others.
 std::optional<TypedDecimal> ReadTypedDecimal(std::string_view text,
                                              std::string_view decimalSeparator);
+
+// The longest coordinates the working computes exactly: when all eighteen written as integers
+// over one power of ten would need more digits than this, the working says that the numbers
+// are too long to show exactly, at once. Below it, the working takes well under a second.
+inline constexpr long long kExactDigitLimit = 2000;

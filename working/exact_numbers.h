@@ -8,7 +8,7 @@
 
 #include <string_view>
 
-#include "working/working.h"
+#include "working/working_content.h"
 
 using Integer = boost::multiprecision::cpp_int;
 

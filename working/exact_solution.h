@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 
+#include "geometry/coordinate_input.h"
 #include "working/decimal_reading.h"
 #include "working/exact_numbers.h"
 

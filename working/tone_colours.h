@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "working/working.h"
+#include "working/working_content.h"
 
 // 0xRRGGBB.
 inline constexpr std::uint32_t kPlainTextColour = 0x000000;
