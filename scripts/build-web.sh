@@ -45,13 +45,19 @@ cp build-web/LICENSE.txt "$page/"
 # messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
 font=/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
 characters=build-web/font-characters.txt
-{
-  printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`'
-  printf '%s' 'abcdefghijklmnopqrstuvwxyz{|}~ČŠŽčšž'
-  cat app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp | grep -oP '[^\x00-\x7F]' || true
-  grep -ohP '\\u[0-9A-Fa-f]{4}' app/*.cpp geometry/*.cpp |
-    while read -r escape; do printf "\\u${escape#\\u}"; done
-} >"$characters"
+# Python reads the sources as UTF-8 whatever the locale (in the POSIX one, with LANG unset, grep
+# and printf would take a character's bytes one by one).
+/usr/bin/python3 - "$characters" app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp <<'PYTHON'
+import re, string, sys
+out, *sources = sys.argv[1:]
+characters = set(string.printable.strip() + ' ČŠŽčšž')
+for source in sources:
+    text = open(source, encoding='utf-8').read()
+    characters.update(c for c in text if ord(c) > 0x7f)
+    if not source.endswith('.html'):
+        characters.update(chr(int(h, 16)) for h in re.findall(r'\\u([0-9A-Fa-f]{4})', text))
+open(out, 'w', encoding='utf-8').write(''.join(sorted(characters)))
+PYTHON
 /usr/bin/python3 -m fontTools.subset "$font" --text-file="$characters" --flavor=woff2 \
   --layout-features=kern --no-hinting --desubroutinize --drop-tables+=FFTM --output-file=build-web/captions.woff2
 {
