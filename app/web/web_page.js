@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What only the page has: the scene in its address, the browser's language for the decimal
-// separator, the offline copy and the installable app, and the start once the program has made
-// its window. The window's behaviour is the program's; the page's parts are web_window.js and
-// the others beside it.
+// separator, the offline copy and a new version's offer to reload, the installable app, and the
+// start once the program has made its window. The window's behaviour is the program's; the
+// page's parts are web_window.js and the others beside it.
 'use strict';
 
 planePage.page = (() => {
@@ -47,6 +47,21 @@ planePage.page = (() => {
     click(planePage.window.rowOf('Button1'));
   }
 
+  // A new version: its offline copy has taken over from the one that served this page, which
+  // the next reload shows; the page offers that reload.
+  function offerReload() {
+    if (document.getElementById('new-version')) return;
+    const bar = document.createElement('p');
+    bar.id = 'new-version';
+    bar.setAttribute('role', 'status');
+    const reload = document.createElement('button');
+    reload.type = 'button';
+    reload.textContent = 'Naloži znova';
+    reload.addEventListener('click', () => location.reload());
+    bar.append('Na voljo je nova različica programa. ', reload);
+    document.body.prepend(bar);
+  }
+
   // Installing and working offline need a web server; a page opened from a folder works as it
   // is.
   function offerOfflineCopy() {
@@ -55,11 +70,14 @@ planePage.page = (() => {
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
-    if ('serviceWorker' in navigator) {
-      navigator.serviceWorker.register('service-worker.js').catch(() => {
-        // no offline copy (a private window, say): the page works online all the same
-      });
-    }
+    if (!('serviceWorker' in navigator)) return;
+    const servedByCopy = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (servedByCopy) offerReload();
+    });
+    navigator.serviceWorker.register('service-worker.js').catch(() => {
+      // no offline copy (a private window, say): the page works online all the same
+    });
   }
 
   return {
@@ -83,13 +101,8 @@ planePage.page = (() => {
       window.addEventListener('hashchange', readAddress);
       document.documentElement.dataset.ready = 'true';
       window.planeReadyAt = performance.now();
+      planePage.start.started();
       offerOfflineCopy();
     },
   };
 })();
-
-// The program's module: emscripten's code takes its settings from here.
-var Module = {
-  // The program writes nothing to its output; anything that comes is no error of the page's.
-  print: () => {},
-};

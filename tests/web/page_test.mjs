@@ -8,6 +8,7 @@
 // Any message the page writes to the browser's console as an error fails the test.
 
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import {
@@ -371,7 +372,8 @@ try {
       const cache = await caches.open(names[0]);
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
     });
-    for (const file of ['/index.html', '/plane-intersection.js', '/manifest.webmanifest',
+    for (const file of ['/index.html', '/plane-intersection.js', '/plane-intersection.wasm',
+      '/captions.woff2', '/style.css', '/web_start.js', '/manifest.webmanifest',
       '/icons/48x48/plane-intersection.png', '/icons/256x256/plane-intersection.png',
       '/LiberationSans-LICENSE.txt']) {
       assert.ok(cached.includes(file), `${file} is not cached`);
@@ -405,6 +407,87 @@ try {
     await expectPicture(page, scene, [1]);
     await press(page, [7, 8]);
     await expectPicture(page, scene, [1, 7, 8]);
+    await page.browserContext().close();
+  });
+
+  // A school's host that sends a strict policy: the page has no inline script or style, says
+  // the same policy itself, and streams its WebAssembly as a file of its own.
+  await check('under a strict host\'s Content-Security-Policy the page works', async () => {
+    const policy = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'";
+    const strict = new StaticServer(folder, { headers: { 'Content-Security-Policy': policy } });
+    const strictBase = await strict.start();
+    try {
+      const page = await open(browser, `${strictBase}index.html${linkFor(scene)}`);
+      await expectPicture(page, scene, [1]);
+      await press(page, [2, 9]);
+      await expectPicture(page, scene, [1, 2, 9]);
+      const state = await page.evaluate(async () => {
+        await document.fonts.ready;
+        const html = await (await fetch('index.html')).text();
+        return {
+          inline: /<style|\sstyle=|<script>|<script(?![^>]*\ssrc=)[^>]*>|\son[a-z]+=/i.test(html),
+          meta: document.querySelector('meta[http-equiv="Content-Security-Policy"]')?.content,
+          faces: [...document.fonts].map((f) => `${f.family} ${f.status}`),
+          fetched: performance.getEntriesByType('resource').map((r) => new URL(r.name).pathname),
+        };
+      });
+      assert.equal(state.inline, false, 'index.html has an inline script or style');
+      assert.ok(state.meta?.startsWith(policy), `the page's own policy is ${state.meta}`);
+      assert.deepEqual(state.faces, ['Liberation Sans loaded']);
+      assert.ok(state.fetched.includes('/plane-intersection.wasm'), 'no .wasm fetched');
+      assert.ok(!state.fetched.includes('/plane-intersection-wasm.js'),
+        'a served page took the folder\'s copy of the program');
+      await page.browserContext().close();
+    } finally {
+      await strict.stop();
+    }
+  });
+
+  // A start that fails (here: the program's WebAssembly is not on the host) says so in Slovene;
+  // the page is not left blank.
+  await check('a start that fails says so on the page', async () => {
+    server.missing.add('plane-intersection.wasm');
+    const context = await browser.createBrowserContext();
+    try {
+      const page = await context.newPage();
+      await page.goto(index);
+      await page.waitForSelector('#start-failed.shown', { visible: true, timeout: 5000 });
+      assert.match(await page.$eval('#start-failed', (p) => p.textContent),
+        /^Program se ni zagnal\./);
+    } finally {
+      server.missing.clear();
+      await context.close();
+    }
+  });
+
+  // A new upload: the page that the old offline copy served offers a reload in Slovene, which
+  // shows the new version.
+  await check('a new version offers a reload at once', async () => {
+    const page = await open(browser, index, { serviceWorker: true });
+    await page.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      if (!navigator.serviceWorker.controller) {
+        await new Promise((resolve) =>
+          navigator.serviceWorker.addEventListener('controllerchange', resolve));
+      }
+    });
+    assert.equal(await page.$('#new-version'), null, 'a first visit offered a new version');
+    const worker = readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
+    server.replaced.set('service-worker.js', worker.replace(/kContents = '/, "kContents = 'new-"));
+    try {
+      await page.reload();
+      await ready(page);
+      await page.waitForSelector('#new-version button', { visible: true, timeout: 10000 });
+      assert.match(await page.$eval('#new-version', (p) => p.textContent),
+        /^Na voljo je nova različica programa\./);
+      await Promise.all([page.waitForNavigation(), page.click('#new-version button')]);
+      await ready(page);
+      assert.equal(await page.$('#new-version'), null, 'the reload offered it again');
+      assert.deepEqual((await page.evaluate(() => caches.keys())).map((n) => n.split(' ')[2]),
+        [`new-${worker.match(/kContents = '([^']*)'/)[1]}`], 'the new copy is not the only one');
+    } finally {
+      server.replaced.clear();
+    }
     await page.browserContext().close();
   });
 
