@@ -63,9 +63,11 @@ PYTHON
   --output-file="$page/captions.woff2"
 cp /usr/share/doc/fonts-liberation2/copyright "$page/LiberationSans-LICENSE.txt"
 
-# The page's own files, each as it is: no inline script or style, so that the page works under
-# a host's strict Content-Security-Policy. Every script index.html names must be there.
-cp app/web/index.html app/web/style.css "$page/"
+# The page's own files, each as it is (index.html with the version in its about box): no inline
+# script or style, so that the page works under a host's strict Content-Security-Policy. Every
+# script index.html names must be there.
+sed "s/@VERSION@/$version/g" app/web/index.html >"$page/index.html"
+cp app/web/style.css "$page/"
 mapfile -t scripts < <(grep -oP '<script src="\K[^"/]+\.js(?=" defer></script>)' app/web/index.html)
 for script in "${scripts[@]}"; do
   if [[ -f app/web/$script ]]; then

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What only the page has: the scene in its address, the browser's language for the decimal
-// separator, the offline copy and a new version's offer to reload, the installable app, and the
-// start once the program has made its window. The window's behaviour is the program's; the
+// separator, the offline copy and a new version's offer to reload, the installable app, the
+// dialog about the program, and the start once the program has made its window. The window's behaviour is the program's; the
 // page's parts are web_window.js and the others beside it.
 'use strict';
 
@@ -19,10 +19,14 @@ planePage.page = (() => {
     history.replaceState(history.state, '', hash);
   }
 
-  // A click on a button; after one that ended well the address shows the texts.
+  // A click on a button; after one that ended well the address shows the texts, and a screen
+  // reader hears of the new picture.
   function click(row) {
     const good = planePage.program.click(row);
-    if (good) writeAddress();
+    if (good) {
+      writeAddress();
+      planePage.accessibility.pictureChanged(row);
+    }
     return good;
   }
 
@@ -80,6 +84,12 @@ planePage.page = (() => {
     });
   }
 
+  // About the program: its version, licence, source and keys, in a dialog of the page.
+  function offerAbout() {
+    const about = document.getElementById('about');
+    document.getElementById('about-open').addEventListener('click', () => about.showModal());
+  }
+
   return {
     click,
 
@@ -102,6 +112,7 @@ planePage.page = (() => {
       document.documentElement.dataset.ready = 'true';
       window.planeReadyAt = performance.now();
       planePage.start.started();
+      offerAbout();
       offerOfflineCopy();
     },
   };

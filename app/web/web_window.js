@@ -42,14 +42,34 @@ planePage.window = (() => {
   const picture = () => controls.find((c) => c instanceof HTMLCanvasElement);
   const number = (element, property) => Number(element.style.getPropertyValue(property));
 
-  // Enter presses the focused button once, however long it is held; the key goes no further,
-  // so that a message opened by the press does not take it too.
+  // Enter presses the focused button once, however long it is held, and in a field it draws,
+  // as the draw button does; the key goes no further, so that a message opened by the press
+  // does not take it too.
   form.addEventListener('keydown', (event) => {
-    if (!(event.target instanceof HTMLButtonElement)) return;
     if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey) return;
-    event.preventDefault();
-    if (!event.repeat) event.target.click();
+    if (event.target instanceof HTMLButtonElement) {
+      event.preventDefault();
+      if (!event.repeat) event.target.click();
+    } else if (event.target instanceof HTMLInputElement) {
+      event.preventDefault();
+      if (!event.repeat) planePage.page.click(controls.findIndex((c) => c?.id === 'Button1'));
+    }
   });
+
+  // The page's order is the order the layout in use shows: in the window the draw button
+  // comes first, as the program's keyboard order has it; where the picture, the steps and the
+  // fields come one below the other, the draw button comes last, where it is shown. The keyboard
+  // goes round the same way in both.
+  function placeDrawButton(kind) {
+    const button = panel.querySelector(':scope > button');
+    if (!button) return;
+    const last = kind !== 'window';
+    if ((panel.lastElementChild === button) === last) return;
+    const focused = document.activeElement === button;
+    if (last) panel.append(button);
+    else panel.prepend(button);
+    if (focused) button.focus({ preventScroll: true });
+  }
 
   // The layout the style sheet chose for this screen, and the picture's size in it: whole
   // device pixels, so that the canvas shows the program's pixels one to one. The scale the
@@ -64,7 +84,9 @@ planePage.window = (() => {
     const designedWidth = Number(canvas.dataset.width);
     const designedHeight = Number(canvas.dataset.height);
     const viewWidth = root.clientWidth;
-    const viewHeight = window.innerHeight;
+    // The window leaves room below it for the page's footer.
+    const footer = document.getElementById('page-footer')?.offsetHeight ?? 0;
+    const viewHeight = window.innerHeight - (kind === 'window' ? footer : 0);
     const rem = parseFloat(getComputedStyle(root).fontSize);
     let width;   // CSS pixels
     if (kind === 'window') {
@@ -87,6 +109,7 @@ planePage.window = (() => {
     }
     const deviceHeight = scale > 1 ? Math.ceil(designedHeight * scale)
       : designedHeight * deviceWidth / designedWidth;
+    placeDrawButton(kind);
     canvas.style.setProperty('--picture-w', `${deviceWidth / ratio}px`);
     canvas.style.setProperty('--picture-h', `${deviceHeight / ratio}px`);
     if (kind === 'window') {
@@ -133,8 +156,9 @@ planePage.window = (() => {
       form.append(panel);
     },
 
-    // The page's order is the reading order, which is also the keyboard's: the draw button,
-    // the steps, the fields row by row, each caption before what it names.
+    // The page's order is the reading order, which is also the keyboard's: the draw button
+    // (or last, see placeDrawButton), the steps, the fields row by row, each caption before what
+    // it names.
     setTabOrder(rows) {
       const rank = (element) => viewOrder.indexOf(element.id);
       groups.view.append(...[...groups.view.children].sort((a, b) => rank(a) - rank(b)));

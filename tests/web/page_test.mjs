@@ -320,6 +320,93 @@ try {
     await page.browserContext().close();
   });
 
+  // The page's headings (its name, the fields, each plane, the view), a polite word after every
+  // picture, and the teal captions dark enough on the page's grey.
+  await check('headings, a live word after every picture, captions in contrast', async () => {
+    const page = await open(browser, index);
+    const headings = await page.evaluate(() => [...document.querySelectorAll(
+      'h1, [role=heading]')].map((h) => `${h.getAttribute('aria-level') ?? h.tagName[1]} ` +
+      h.textContent.trim()).filter((h) => !h.endsWith(' ')));
+    assert.deepEqual(headings, ['1 Presek ravnin', '2 Spreminjanje mesta pogleda',
+      '2 Ravnini podani z tremi točkami', '3 Ravnina 1', '3 Ravnina 2']);
+    const news = () => page.$eval('#picture-news', (p) => p.textContent.trim());
+    assert.equal(await page.$eval('#picture-news', (p) => p.getAttribute('aria-live')), 'polite');
+    await typeScene(page, scene);
+    await press(page, [1]);
+    assert.equal(await news(), 'Presek ravnin je izrisan.');
+    await press(page, [2]);
+    assert.equal(await news(), 'Alfa +: nova slika.');
+    const before = await page.$eval('#picture-news', (p) => p.textContent);
+    await press(page, [2]);
+    assert.notEqual(await page.$eval('#picture-news', (p) => p.textContent), before,
+      'the same press again is no news');
+    await page.$eval('#Edit7', (f) => { f.value = 'x'; });
+    await press(page, [3]);
+    assert.equal(await news(), 'Alfa +: nova slika.', 'a failed press was news');
+    await page.keyboard.press('Escape');
+    for (const id of ['Label5', 'Label23', 'Label24']) {
+      assert.equal(await page.$eval(`#${id}`, (c) => getComputedStyle(c).color),
+        'rgb(0, 117, 117)', id);
+    }
+    await page.browserContext().close();
+  });
+
+  // About the program: its version, licence and source, and the keys, one button away.
+  await check('"O programu" tells the version, the licence, the source and the keys', async () => {
+    const page = await open(browser, index);
+    await page.click('#about-open');
+    const about = await page.$eval('#about', (d) => ({ open: d.open, text: d.textContent,
+      links: [...d.querySelectorAll('a')].map((a) => a.getAttribute('href')) }));
+    assert.equal(about.open, true);
+    const version = path.basename(folder).match(/^plane-intersection-(.+)-web$/)[1];
+    assert.match(about.text, new RegExp(`Različica ${version.replaceAll('.', '\\.')}\\.`));
+    assert.match(about.text, /Enter v polju: izriše presek ravnin/);
+    assert.deepEqual(about.links, ['LICENSE.txt', 'LiberationSans-LICENSE.txt',
+      `../plane-intersection-${version}-source.tar.gz`]);
+    await page.keyboard.press('Escape');
+    assert.equal(await page.$eval('#about', (d) => d.open), false);
+    await page.browserContext().close();
+  });
+
+  // Enter in a field draws, as the draw button does; held, it opens the message once, and the
+  // message stays.
+  await check('Enter in a field draws; a held one opens the message once', async () => {
+    const page = await open(browser, index);
+    await typeScene(page, scene);
+    await page.focus('#Edit12');
+    await page.keyboard.press('Enter');
+    assert.equal((await dialogState(page)).open, false);
+    await expectPicture(page, scene, [1]);
+    await page.$eval('#Edit12', (f) => { f.value = 'x'; });
+    await page.focus('#Edit12');
+    for (let i = 0; i < 3; ++i) await page.keyboard.down('Enter');
+    await page.keyboard.up('Enter');
+    const state = await dialogState(page);
+    assert.equal(state.open, true, 'the held Enter closed the message');
+    assert.match(state.text, /^Ravnina 1, T2, Y: »x« ni veljavno število/);
+    await page.browserContext().close();
+  });
+
+  // Where the layout shows the picture, the steps, the fields and the draw button one below the
+  // other, the page reads and tabs through them in that order.
+  await check('on a phone the page\'s order is the order it shows', async () => {
+    for (const [width, height] of [[360, 640], [640, 360]]) {
+      const page = await open(browser, index, { width, height, ratio: 3, mobile: true });
+      const order = await page.evaluate(() => {
+        const focusable = [...document.querySelectorAll('#Form1 button, #Form1 input')];
+        const shown = [...focusable].sort((a, b) => {
+          const ra = a.getBoundingClientRect();
+          const rb = b.getBoundingClientRect();
+          return Math.round(ra.top) - Math.round(rb.top) || ra.left - rb.left;
+        });
+        return { dom: focusable.map((e) => e.id), shown: shown.map((e) => e.id) };
+      });
+      assert.deepEqual(order.dom, order.shown, `${width} × ${height}`);
+      assert.equal(order.dom.at(-1), 'Button1');
+      await page.browserContext().close();
+    }
+  });
+
   // The window's keyboard and focus behaviour as every front end has it: each row of the shared
   // table acted out in order on one page, the presses counted through the rows and the picture
   // compared with the desktop's after every draw and press the rows made.
