@@ -1,19 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing area: a canvas that shows the picture the program gives it, at the page's scale.
+// The drawing area: a canvas that shows the picture the program gives it, its backing store the
+// picture's own pixels, which the window sizes to whole device pixels on the screen.
 'use strict';
 
 planePage.drawingArea = (() => {
   const element = (row) => planePage.window.control(row);
 
   return {
+    // Calls `changed` whenever the canvas's size in device pixels changes (a zoom, another
+    // screen, a new layout), and notes that size on the canvas (data-device-width, -height).
+    watch(canvas, changed) {
+      const observer = new ResizeObserver(([entry]) => {
+        const box = entry.devicePixelContentBoxSize?.[0];
+        const ratio = window.devicePixelRatio || 1;
+        canvas.dataset.deviceWidth = box ? box.inlineSize
+          : Math.round(entry.contentRect.width * ratio);
+        canvas.dataset.deviceHeight = box ? box.blockSize
+          : Math.round(entry.contentRect.height * ratio);
+        changed();
+      });
+      try {
+        observer.observe(canvas, { box: 'device-pixel-content-box' });
+      } catch {
+        observer.observe(canvas);   // a browser without it: the CSS size times the ratio
+      }
+    },
+
     create(row, name, width, height, accessibleName) {
       const canvas = document.createElement('canvas');
       canvas.id = name;
       canvas.width = width;
       canvas.height = height;
       canvas.dataset.width = width;
-      canvas.style.setProperty('--w', width);
-      canvas.style.setProperty('--h', height);
+      canvas.dataset.height = height;
       planePage.window.keep(row, canvas);
       planePage.accessibility.picture(canvas, accessibleName);
     },

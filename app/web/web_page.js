@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What only the page has: the scene in its address, the browser's language for the decimal
-// separator, the offline copy and the installable app, and the start once the program has made
-// its window. The window's behaviour is the program's; the page's parts are web_window.js and
-// the others beside it.
+// separator, the offline copy and a new version's offer to reload, the installable app, the
+// dialog about the program, and the start once the program has made its window. The window's behaviour is the program's; the
+// page's parts are web_window.js and the others beside it.
 'use strict';
 
 planePage.page = (() => {
@@ -19,10 +19,14 @@ planePage.page = (() => {
     history.replaceState(history.state, '', hash);
   }
 
-  // A click on a button; after one that ended well the address shows the texts.
+  // A click on a button; after one that ended well the address shows the texts, and a screen
+  // reader hears of the new picture.
   function click(row) {
     const good = planePage.program.click(row);
-    if (good) writeAddress();
+    if (good) {
+      writeAddress();
+      planePage.accessibility.pictureChanged(row);
+    }
     return good;
   }
 
@@ -47,6 +51,21 @@ planePage.page = (() => {
     click(planePage.window.rowOf('Button1'));
   }
 
+  // A new version: its offline copy has taken over from the one that served this page, which
+  // the next reload shows; the page offers that reload.
+  function offerReload() {
+    if (document.getElementById('new-version')) return;
+    const bar = document.createElement('p');
+    bar.id = 'new-version';
+    bar.setAttribute('role', 'status');
+    const reload = document.createElement('button');
+    reload.type = 'button';
+    reload.textContent = 'Naloži znova';
+    reload.addEventListener('click', () => location.reload());
+    bar.append('Na voljo je nova različica programa. ', reload);
+    document.body.prepend(bar);
+  }
+
   // Installing and working offline need a web server; a page opened from a folder works as it
   // is.
   function offerOfflineCopy() {
@@ -55,11 +74,20 @@ planePage.page = (() => {
     manifest.rel = 'manifest';
     manifest.href = 'manifest.webmanifest';
     document.head.append(manifest);
-    if ('serviceWorker' in navigator) {
-      navigator.serviceWorker.register('service-worker.js').catch(() => {
-        // no offline copy (a private window, say): the page works online all the same
-      });
-    }
+    if (!('serviceWorker' in navigator)) return;
+    const servedByCopy = navigator.serviceWorker.controller !== null;
+    navigator.serviceWorker.addEventListener('controllerchange', () => {
+      if (servedByCopy) offerReload();
+    });
+    navigator.serviceWorker.register('service-worker.js').catch(() => {
+      // no offline copy (a private window, say): the page works online all the same
+    });
+  }
+
+  // About the program: its version, licence, source and keys, in a dialog of the page.
+  function offerAbout() {
+    const about = document.getElementById('about');
+    document.getElementById('about-open').addEventListener('click', () => about.showModal());
   }
 
   return {
@@ -83,13 +111,9 @@ planePage.page = (() => {
       window.addEventListener('hashchange', readAddress);
       document.documentElement.dataset.ready = 'true';
       window.planeReadyAt = performance.now();
+      planePage.start.started();
+      offerAbout();
       offerOfflineCopy();
     },
   };
 })();
-
-// The program's module: emscripten's code takes its settings from here.
-var Module = {
-  // The program writes nothing to its output; anything that comes is no error of the page's.
-  print: () => {},
-};
