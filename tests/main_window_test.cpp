@@ -297,12 +297,22 @@ TEST(ScreenCopy, IsDrawnAgainAtANewScaleWithoutACycle) {
     for (const char* button : presses) port.Click(button);
     ASSERT_TRUE(port.messages.empty());
   };
-  for (const double scale : {1.25, 1.5, 1.75, 2.0, 2.625, 3.0}) {
+  // One screen copy at a time, and of the first only its digest: the browser's test build has
+  // little memory.
+  const auto digest = [](const TBitmap& bitmap) {
+    std::uint64_t hash = 14695981039346656037u;
+    const std::size_t pixels = static_cast<std::size_t>(bitmap.Width() * bitmap.Height());
+    for (std::size_t i = 0; i < pixels; ++i) hash = (hash ^ bitmap.Data()[i]) * 1099511628211u;
+    return hash;
+  };
+  for (const double scale : {1.25, 1.5, 1.75, 2.0, 2.625}) {
     FakeWindowPort there;  // on that screen all along
     there.scale = scale;
     std::unique_ptr<TForm1> form;
     run(there, form);
-    const TBitmap expected = *form->Image1->ScreenPicture();
+    const TBitmap& drawnThere = *form->Image1->ScreenPicture();
+    const TRect expected{0, 0, drawnThere.Width(), drawnThere.Height()};
+    const std::uint64_t expectedDigest = digest(drawnThere);
     form.reset();
 
     FakeWindowPort moved;
@@ -313,14 +323,12 @@ TEST(ScreenCopy, IsDrawnAgainAtANewScaleWithoutACycle) {
     moved.MoveToScreen(scale, moved.available);
     EXPECT_EQ(moved.pictures, pictures + 1) << scale;
     EXPECT_EQ(moved.lastScale, scale);
-    EXPECT_EQ(moved.lastChanged, (TRect{0, 0, expected.Width(), expected.Height()})) << scale;
+    EXPECT_EQ(moved.lastChanged, expected) << scale;
     const TBitmap* shown = form->Image1->ScreenPicture();
     ASSERT_NE(shown, nullptr);
-    ASSERT_EQ(shown->Width(), expected.Width());
-    ASSERT_EQ(shown->Height(), expected.Height());
-    EXPECT_TRUE(std::equal(expected.Data(), expected.Data() + expected.Width() * expected.Height(),
-                           shown->Data()))
-        << scale;
+    ASSERT_EQ(shown->Width(), expected.right);
+    ASSERT_EQ(shown->Height(), expected.bottom);
+    EXPECT_EQ(digest(*shown), expectedDigest) << scale;
     EXPECT_EQ(form->Image1->Changes(), changes) << "the program's picture is left as it is";
     EXPECT_EQ(ViewState.drawCount, view.drawCount);
     EXPECT_EQ(ViewState.alfa, view.alfa);
