@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -8,6 +10,9 @@
 #include "app/described_click.h"
 #include "app/guarded_call.h"
 #include "app/scene_description.h"
+#include "app/scene_link.h"
+#include "geometry/number_text.h"
+#include "view/view_state.h"
 
 TForm1* Form1 = nullptr;
 
@@ -90,6 +95,11 @@ TForm1::TForm1(TWindowPort& port)
         [this, handler = handler](TObject* sender) { Clicked([&] { (this->*handler)(sender); }); });
   }
 
+  // Enter in a field draws, as the draw button does.
+  for (TEdit* edit : edits_) {
+    port.OnEnter(edit->Layout(), [this] { Clicked([this] { Button1Click(Button1); }); });
+  }
+
   // What a screen reader says of the picture, kept up to date by every click.
   port.SetAccessibleDescription(Image1->Layout(), DescribeBlankPicture());
 
@@ -107,7 +117,35 @@ CoordinateTexts TForm1::CoordinateFieldTexts() const {
   return texts;
 }
 
-void TForm1::Clicked(const std::function<void()>& handler) noexcept {
+std::string TForm1::Link() const {
+  std::optional<TLinkView> view;
+  if (ViewState.drawCount > 1.0) {
+    view = TLinkView{ViewState.alfa,     ViewState.beta,   ViewState.zoom,
+                     ViewState.distance, ViewState.shiftX, ViewState.shiftY};
+  }
+  return WriteSceneLink(CoordinateFieldTexts(), DecimalSeparator(), view);
+}
+
+bool TForm1::OpenLink(std::string_view link) {
+  return Clicked([&] {
+    const TSceneLink scene = ReadSceneLink(link, DecimalSeparator());
+    for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->SetText(scene.texts[i]);
+    if (scene.view) {
+      ViewState.alfa = scene.view->alfa;
+      ViewState.beta = scene.view->beta;
+      ViewState.zoom = scene.view->zoom;
+      ViewState.distance = scene.view->distance;
+      ViewState.shiftX = scene.view->shiftX;
+      ViewState.shiftY = scene.view->shiftY;
+      // The view is set: the draw must not put the first picture's defaults in its place.
+      ViewState.drawCount = std::max(ViewState.drawCount, 2.0);
+    }
+    PressButton(1);
+  });
+}
+
+bool TForm1::Clicked(const std::function<void()>& handler) noexcept {
+  bool good = false;
   const TDescribedArea pictureWords{[this] { return Image1->Changes(); },
                                     [this] { return Image1->Picture(); },
                                     [this](const std::string& words) {
@@ -125,8 +163,10 @@ void TForm1::Clicked(const std::function<void()>& handler) noexcept {
           throw;
         }
         Image1->ShowChanges();
+        good = true;
       },
       [this](const std::exception& error) { Report(error); });
+  return good;
 }
 
 void TForm1::Report(const std::exception& error) {

@@ -67,6 +67,9 @@ class TWindowPort {
   virtual void OnClick(const TComponent& button, std::function<void()> click) = 0;
   virtual void OnFocusLost(const TComponent& field, std::function<void()> focusLost) = 0;
   virtual void OnTextChanged(const TComponent& field, std::function<void()> textChanged) = 0;
+  // `enter` runs when Enter or the keypad's Enter is pressed in a field, without Ctrl or Alt;
+  // once however long the key is held.
+  virtual void OnEnter(const TComponent& field, std::function<void()> enter) = 0;
 
   // The drawing area's height as the window now gives it, in layout pixels; the window may
   // have made it taller (or shorter) than the layout's. Its width is always the layout's. The

@@ -25,6 +25,7 @@ class FakeWindowPort final : public TWindowPort {
   }
   void Click(const char* button) { Fire(clicks_, button); }
   void LeaveField(const char* field) { Fire(focusLost_, field); }
+  void PressEnterIn(const char* field) { Fire(enter_, field); }
 
   // What the window shows.
   std::map<std::string, Field> fields;
@@ -60,6 +61,7 @@ class FakeWindowPort final : public TWindowPort {
     clicks_.clear();
     changed_.clear();
     focusLost_.clear();
+    enter_.clear();
   }
   void CreateControl(const TComponent& c) override {
     Count("CreateControl");
@@ -104,6 +106,10 @@ class FakeWindowPort final : public TWindowPort {
   void OnTextChanged(const TComponent& c, std::function<void()> f) override {
     Count("OnTextChanged");
     changed_[c.name] = f;
+  }
+  void OnEnter(const TComponent& c, std::function<void()> f) override {
+    Count("OnEnter");
+    enter_[c.name] = f;
   }
   int AreaHeight(const TComponent&) const override {
     Count("AreaHeight");
@@ -182,5 +188,6 @@ class FakeWindowPort final : public TWindowPort {
   Handlers clicks_;
   Handlers changed_;
   Handlers focusLost_;
+  Handlers enter_;
   std::function<void()> screenChanged_;
 };

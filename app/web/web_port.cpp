@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/main_window.h"
 #include "app/web/web_page_calls.h"
 
 namespace {
@@ -34,6 +35,7 @@ void TWebPort::Forget() {
   clicks_.clear();
   focusLosses_.clear();
   textChanges_.clear();
+  enters_.clear();
   screenChanged_ = nullptr;
   layout_ = nullptr;
 }
@@ -46,6 +48,7 @@ void TWebPort::CreateWindow(const TWindowLayout& layout) {
   clicks_.resize(rows);
   focusLosses_.resize(rows);
   textChanges_.resize(rows);
+  enters_.resize(rows);
   JsCreateWindow(layout.clientWidth, layout.clientHeight, layout.fontHeight,
                  static_cast<int>(rows));
 }
@@ -105,6 +108,10 @@ void TWebPort::OnTextChanged(const TComponent& field, std::function<void()> text
   textChanges_.at(layout_->RowOf(field)) = std::move(textChanged);
 }
 
+void TWebPort::OnEnter(const TComponent& field, std::function<void()> enter) {
+  enters_.at(layout_->RowOf(field)) = std::move(enter);
+}
+
 // The page gives the drawing area the layout's size, scaled as a whole.
 int TWebPort::AreaHeight(const TComponent& image) const { return image.height; }
 
@@ -153,12 +160,22 @@ int TWebPort::Run() {
   return 0;
 }
 
-bool TWebPort::Click(std::size_t row) {
-  if (row >= clicks_.size() || !clicks_[row]) return false;
-  const unsigned long before = messages_;
-  clicks_[row]();
-  return messages_ == before;
+namespace {
+
+// Runs the handler at `row`; answers whether there was one and no message came of it.
+bool RunCounted(const std::vector<std::function<void()>>& handlers, std::size_t row,
+                const unsigned long& messages) {
+  if (row >= handlers.size() || !handlers[row]) return false;
+  const unsigned long before = messages;
+  handlers[row]();
+  return messages == before;
 }
+
+}  // namespace
+
+bool TWebPort::Click(std::size_t row) { return RunCounted(clicks_, row, messages_); }
+
+bool TWebPort::Enter(std::size_t row) { return RunCounted(enters_, row, messages_); }
 
 void TWebPort::FocusLost(std::size_t row) { CallAt(focusLosses_, row); }
 
@@ -185,6 +202,15 @@ EMSCRIPTEN_KEEPALIVE int PageClick(int row) {
   }
 }
 
+// Enter in the field at `row`: a draw, as the draw button's; answers as PageClick does.
+EMSCRIPTEN_KEEPALIVE int PageFieldEnter(int row) {
+  try {
+    return thePort != nullptr && row >= 0 && thePort->Enter(static_cast<std::size_t>(row)) ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
 EMSCRIPTEN_KEEPALIVE void PageFocusLost(int row) {
   try {
     if (thePort != nullptr && row >= 0) thePort->FocusLost(static_cast<std::size_t>(row));
@@ -204,6 +230,28 @@ EMSCRIPTEN_KEEPALIVE void PageScreenChanged() {
   try {
     if (thePort != nullptr) thePort->ScreenChanged();
   } catch (...) {
+  }
+}
+
+// The scene and the view as the page's address writes them (app/scene_link.h); the text stays
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* PageLink() {
+  static std::string link;
+  try {
+    link = Form1 != nullptr ? Form1->Link() : std::string();
+  } catch (...) {
+    link.clear();
+  }
+  return link.c_str();
+}
+
+// Opens the link in the page's address, as the draw button would draw it; answers whether it
+// drew without a message.
+EMSCRIPTEN_KEEPALIVE int PageOpenLink() {
+  try {
+    return Form1 != nullptr && Form1->OpenLink(PageText(JsAddress())) ? 1 : 0;
+  } catch (...) {
+    return 0;
   }
 }
 

@@ -37,6 +37,7 @@ class TWebPort final : public TWindowPort {
   void OnClick(const TComponent& button, std::function<void()> click) override;
   void OnFocusLost(const TComponent& field, std::function<void()> focusLost) override;
   void OnTextChanged(const TComponent& field, std::function<void()> textChanged) override;
+  void OnEnter(const TComponent& field, std::function<void()> enter) override;
 
   int AreaHeight(const TComponent& image) const override;
   void ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
@@ -54,6 +55,8 @@ class TWebPort final : public TWindowPort {
   // What the page reports of the control at `row`. Click answers whether the click ended
   // without a message.
   bool Click(std::size_t row);
+  // Enter in the field at `row`; answers as Click does.
+  bool Enter(std::size_t row);
   void FocusLost(std::size_t row);
   void TextChanged(std::size_t row);
   void ScreenChanged();
@@ -69,6 +72,7 @@ class TWebPort final : public TWindowPort {
   std::vector<std::function<void()>> clicks_;
   std::vector<std::function<void()>> focusLosses_;
   std::vector<std::function<void()>> textChanges_;
+  std::vector<std::function<void()>> enters_;
   std::function<void()> screenChanged_;
   unsigned long messages_ = 0;  // shown so far, to tell a click that ended in one
   TScreenPixels pixels_{TPixelOrder::Rgba};

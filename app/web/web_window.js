@@ -42,18 +42,14 @@ planePage.window = (() => {
   const picture = () => controls.find((c) => c instanceof HTMLCanvasElement);
   const number = (element, property) => Number(element.style.getPropertyValue(property));
 
-  // Enter presses the focused button once, however long it is held, and in a field it draws,
-  // as the draw button does; the key goes no further, so that a message opened by the press
-  // does not take it too.
+  // Enter presses the focused button once, however long it is held; the key goes no further,
+  // so that a message opened by the press does not take it too. (Enter in a field is the
+  // program's: web_page.js hands it over.)
   form.addEventListener('keydown', (event) => {
     if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey) return;
-    if (event.target instanceof HTMLButtonElement) {
-      event.preventDefault();
-      if (!event.repeat) event.target.click();
-    } else if (event.target instanceof HTMLInputElement) {
-      event.preventDefault();
-      if (!event.repeat) planePage.page.click(controls.findIndex((c) => c?.id === 'Button1'));
-    }
+    if (!(event.target instanceof HTMLButtonElement)) return;
+    event.preventDefault();
+    if (!event.repeat) event.target.click();
   });
 
   // The page's order is the order the layout in use shows: in the window the draw button

@@ -236,10 +236,14 @@ act_out_row() {
   set_scene "$kind"
   take_focus "$control"
   press_keys "${pressed_keys[@]}"
+  local n
   case $outcome in
     "presses "*)
-      local n
       for ((n = 0; n < ${outcome#presses }; n++)); do presses+=("${control#Button}"); done
+      compare_picture "row$row" "${texts[@]}" "${presses[@]}"
+      ;;
+    "draws "*)
+      for ((n = 0; n < ${outcome#draws }; n++)); do presses+=(1); done
       compare_picture "row$row" "${texts[@]}" "${presses[@]}"
       ;;
     "message open")

@@ -88,6 +88,9 @@ const dialogState = (page) => page.$eval('#message', (d) => ({ open: d.open,
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
 const fragment = (page) => page.evaluate(() => location.hash);
 const linkFor = (texts) => '#' + texts.map(encodeURIComponent).join(';');
+// A link with the view after the texts: Alfa, Beta, Povečevanje, Razdalja, X smer, Y smer.
+const viewLinkFor = (texts, view) => `${linkFor(texts)};${view.join(';')}`;
+const firstView = [-60, 60, 200, 300, 100, -250];   // the first picture's
 
 const server = new StaticServer(folder);
 const base = await server.start();
@@ -211,8 +214,8 @@ try {
   });
 
   // The address carries the scene: the page fills its fields and draws once; after each good
-  // draw the address shows the texts; a malformed address fills what it can and shows the
-  // draw button's message.
+  // draw the address shows the texts and the view; a malformed address fills what it can and
+  // shows the draw button's message, a malformed view changes nothing and says why.
   await check('a link fills the fields and draws; the address follows every good draw', async () => {
     const texts = [...scene];
     texts[0] = ' -5 ';   // a blank and a sign: percent-encoded in the link
@@ -221,17 +224,18 @@ try {
       texts);
     assert.equal((await dialogState(page)).open, false);
     await expectPicture(page, texts, [1]);
-    assert.equal(await fragment(page), linkFor(texts));
+    assert.equal(await fragment(page), viewLinkFor(texts, firstView));
     await page.$eval('#Edit25', (f) => { f.value = ''; });
     await page.type('#Edit25', '-3');
     await press(page, [2]);
     texts[17] = '-3';
-    assert.equal(await fragment(page), linkFor(texts), 'the address missed a step\'s draw');
+    const stepped = viewLinkFor(texts, [-50, 60, 200, 300, 100, -250]);
+    assert.equal(await fragment(page), stepped, 'the address missed a step\'s draw');
     await page.$eval('#Edit25', (f) => { f.value = ''; });
     await page.type('#Edit25', 'x');
     await press(page, [1]);
     await page.keyboard.press('Enter');
-    assert.equal(await fragment(page), linkFor(texts), 'a failed draw changed the address');
+    assert.equal(await fragment(page), stepped, 'a failed draw changed the address');
     await page.browserContext().close();
 
     const malformed = [
@@ -241,6 +245,10 @@ try {
         message: 'Ravnina 1, T1, Y: »%E0%A4%A« ni veljavno število.' },
       { hash: '#' + encodeURIComponent('garbage'), filled: ['garbage', ...Array(17).fill('')],
         message: 'Ravnina 1, T1, X: »garbage« ni veljavno število.' },
+      { hash: viewLinkFor(scene, [0, 'nan', 0, 0, 0, 0]), filled: Array(18).fill(''),
+        message: 'Povezava, Beta: »nan« ni veljavno število.' },
+      { hash: `${linkFor(scene)};%3Cimg%20src%3Dx%3E;0;0;0;0;0`, filled: Array(18).fill(''),
+        message: 'Povezava, Alfa: »<img src=x>« ni veljavno število.' },
     ];
     for (const { hash, filled, message } of malformed) {
       page = await open(browser, index + hash);
@@ -457,11 +465,13 @@ try {
           return { open: document.getElementById('message').open, focus: f?.id ?? '',
             selection: [f?.selectionStart, f?.selectionEnd], length: f?.value?.length };
         });
-        if (outcome.kind === 'presses') {
+        if (outcome.kind === 'presses' || outcome.kind === 'draws') {
           const now = await state();
           assert.equal(now.open, false, 'a message opened');
-          assert.match(row.control, /^Button\d+$/, 'presses counted on no button');
-          for (let i = 0; i < outcome.count; ++i) drawn.push(Number(row.control.slice(6)));
+          // Enter in a field is the draw button's action.
+          const button = outcome.kind === 'draws' ? 'Button1' : row.control;
+          assert.match(button, /^Button\d+$/, 'presses counted on no button');
+          for (let i = 0; i < outcome.count; ++i) drawn.push(Number(button.slice(6)));
           await expectPicture(page, table.goodScene, drawn);
         } else if (outcome.kind === 'message open') {
           assert.equal((await state()).open, true, 'the message is not open');
@@ -750,6 +760,25 @@ try {
     const state = await dialogState(page);
     assert.equal(state.open, true, '"1.5" was taken');
     assert.match(state.text, /»1\.5« ni veljavno število\..*vejica \(»,«\)/);
+    await page.browserContext().close();
+  });
+
+  // A link made in an English browser after steps opens in a Slovene one with the sender's
+  // picture, pixel for pixel; an old link with its encoded comma still opens.
+  await check('a link travels between languages with its view', async () => {
+    const sent = ['0.5', ...scene.slice(1, 16), '0.1', '-0.3'];
+    const presses = [1, 2, 5, 8, 12, 7];
+    let page = await open(browser, index + viewLinkFor(sent, [-50, 50, 190, 310, 110, -250]));
+    assert.equal((await dialogState(page)).open, false, 'the link was refused');
+    assert.equal(await page.$eval('#Edit7', (e) => e.value), '0,5');
+    assert.equal(await page.$eval('#Edit25', (e) => e.value), '-0,3');
+    await expectPicture(page, sent, presses);
+    await page.browserContext().close();
+
+    page = await open(browser, index + linkFor(['1,5', ...scene.slice(1)]));   // 1%2C5
+    assert.equal(await page.$eval('#Edit7', (e) => e.value), '1,5');
+    await expectPicture(page, ['1.5', ...scene.slice(1)], [1]);
+    assert.equal(await fragment(page), viewLinkFor(['1.5', ...scene.slice(1)], firstView));
     await page.browserContext().close();
   });
 } finally {
