@@ -509,8 +509,9 @@ try {
     await page.browserContext().close();
   }
 
-  // Offline after the first visit: the service worker holds every file, and a reload with the
-  // server gone still gives a working page.
+  // Offline after the first visit: the service worker holds every file the page starts from,
+  // the licence once it has been opened, and a reload with the server gone still gives a
+  // working page.
   await check('offline reload after the first visit', async () => {
     const page = await open(browser, index, { serviceWorker: true });
     await page.evaluate(async () => {
@@ -520,19 +521,26 @@ try {
           navigator.serviceWorker.addEventListener('controllerchange', resolve));
       }
     });
-    const cached = await page.evaluate(async () => {
+    const cachedFiles = () => page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names[0]);
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
     });
+    let cached = await cachedFiles();
     for (const file of ['/index.html', '/plane-intersection.js', '/plane-intersection.wasm',
       '/captions.woff2', '/style.css', '/web_start.js', '/manifest.webmanifest',
-      '/icons/48x48/plane-intersection.png', '/icons/256x256/plane-intersection.png',
-      '/LiberationSans-LICENSE.txt']) {
+      '/icons/48x48/plane-intersection.png']) {
       assert.ok(cached.includes(file), `${file} is not cached`);
     }
+    assert.ok(!cached.includes('/LICENSE.txt'), 'the licence was fetched before it was asked for');
+    await page.evaluate(() => fetch('LICENSE.txt').then((response) => response.text()));
+    cached = await cachedFiles();
+    assert.ok(cached.includes('/LICENSE.txt'), 'the licence opened is not kept offline');
     await server.stop();
     try {
+      const licence = await page.evaluate(() =>
+        fetch('LICENSE.txt').then((response) => response.text()));
+      assert.match(licence, /GNU GENERAL PUBLIC LICENSE/);
       await page.goto(base);   // the folder's address: its index.html
       await ready(page);
       await page.goto(index + linkFor(scene));
