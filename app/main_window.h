@@ -10,8 +10,10 @@
 #include <array>
 #include <exception>
 #include <functional>
+#include <string>
 
 #include "app/form.h"
+#include "app/view_by_hand.h"
 #include "geometry/coordinate_input.h"
 #include "render/cycle_window.h"
 
@@ -104,8 +106,15 @@ class TForm1 : public TForm, public TCycleWindow {
  private:
   void Clicked(const std::function<void()>& handler) noexcept;
   void Report(const std::exception& error);
+  // A cycle for a hand on the view: shown, its words kept for later, its failure returned.
+  std::exception_ptr HandCycle() noexcept;
+  // When the hand is done: the picture described once and the failure reported once.
+  void SettleHand(std::exception_ptr failure) noexcept;
 
   std::array<TEdit*, kCoordinateFieldCount> edits_;
+  std::array<TButton*, 13> buttons_;
+  TViewByHand byHand_;
+  std::string handWords_;  // the picture's words after the last hand cycle; empty: unchanged
 };
 
 // The one main window; nullptr until the application creates it.

@@ -35,6 +35,10 @@ void TWebPort::Forget() {
   focusLosses_.clear();
   textChanges_.clear();
   screenChanged_ = nullptr;
+  pointer_ = nullptr;
+  wheel_ = nullptr;
+  viewKey_ = nullptr;
+  frames_.clear();
   layout_ = nullptr;
 }
 
@@ -88,6 +92,10 @@ bool TWebPort::FieldTextFits(const TComponent& field) const {
 }
 
 void TWebPort::SetToolTip(const TComponent& component, const std::string& text) {
+  if (component.kind == TComponentKind::Image) {
+    JsSetPictureHelp(Row(component), text.c_str());
+    return;
+  }
   JsSetToolTip(Row(component), text.c_str());
 }
 
@@ -103,6 +111,24 @@ void TWebPort::OnFocusLost(const TComponent& field, std::function<void()> focusL
 
 void TWebPort::OnTextChanged(const TComponent& field, std::function<void()> textChanged) {
   textChanges_.at(layout_->RowOf(field)) = std::move(textChanged);
+}
+
+void TWebPort::OnPointer(const TComponent&, std::function<void(const TPointerInput&)> pointer) {
+  pointer_ = std::move(pointer);
+}
+
+void TWebPort::OnWheel(const TComponent&, std::function<void(const TWheelInput&)> wheel) {
+  wheel_ = std::move(wheel);
+}
+
+void TWebPort::OnViewKey(const TComponent&, std::function<void(TViewKey, bool)> key) {
+  viewKey_ = std::move(key);
+}
+
+void TWebPort::RequestFrame(std::function<void()> frame) {
+  // The browser's next animation frame, which comes after the input waiting before it.
+  if (frames_.empty()) JsRequestFrame();
+  frames_.push_back(std::move(frame));
 }
 
 // The page gives the drawing area the layout's size, scaled as a whole.
@@ -168,6 +194,24 @@ void TWebPort::ScreenChanged() {
   if (screenChanged_) screenChanged_();
 }
 
+void TWebPort::Pointer(const TPointerInput& input) {
+  if (pointer_) pointer_(input);
+}
+
+void TWebPort::Wheel(const TWheelInput& input) {
+  if (wheel_) wheel_(input);
+}
+
+void TWebPort::ViewKey(TViewKey key, bool shift) {
+  if (viewKey_) viewKey_(key, shift);
+}
+
+void TWebPort::Frame() {
+  const auto due = std::move(frames_);
+  frames_.clear();
+  for (const auto& frame : due) frame();
+}
+
 std::unique_ptr<TWindowPort> StartWebPort() { return std::make_unique<TWebPort>(); }
 
 // What the page calls, by the control's row. An exception must not leave here into the
@@ -203,6 +247,38 @@ EMSCRIPTEN_KEEPALIVE void PageTextChanged(int row) {
 EMSCRIPTEN_KEEPALIVE void PageScreenChanged() {
   try {
     if (thePort != nullptr) thePort->ScreenChanged();
+  } catch (...) {
+  }
+}
+
+// The pointer on the drawing area (phase 0 pressed, 1 moved, 2 let go) in layout pixels; the
+// wheel in notches with a pinch's spread; a view key (0 to 7, as TViewKey); the next frame.
+EMSCRIPTEN_KEEPALIVE void PagePointer(int phase, double x, double y, int moves) {
+  try {
+    if (thePort == nullptr || phase < 0 || phase > 2) return;
+    thePort->Pointer({static_cast<TPointerInput::Phase>(phase), x, y, moves != 0});
+  } catch (...) {
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void PageWheel(double notches, double pinch, int distance) {
+  try {
+    if (thePort != nullptr) thePort->Wheel({notches, pinch, distance != 0});
+  } catch (...) {
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void PageViewKey(int key, int shift) {
+  try {
+    if (thePort == nullptr || key < 0 || key > static_cast<int>(TViewKey::PageDown)) return;
+    thePort->ViewKey(static_cast<TViewKey>(key), shift != 0);
+  } catch (...) {
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE void PageFrame() {
+  try {
+    if (thePort != nullptr) thePort->Frame();
   } catch (...) {
   }
 }

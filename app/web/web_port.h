@@ -38,6 +38,12 @@ class TWebPort final : public TWindowPort {
   void OnFocusLost(const TComponent& field, std::function<void()> focusLost) override;
   void OnTextChanged(const TComponent& field, std::function<void()> textChanged) override;
 
+  void OnPointer(const TComponent& image,
+                 std::function<void(const TPointerInput&)> pointer) override;
+  void OnWheel(const TComponent& image, std::function<void(const TWheelInput&)> wheel) override;
+  void OnViewKey(const TComponent& image, std::function<void(TViewKey, bool)> key) override;
+  void RequestFrame(std::function<void()> frame) override;
+
   int AreaHeight(const TComponent& image) const override;
   void ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                    const TRect& changed) override;
@@ -57,6 +63,11 @@ class TWebPort final : public TWindowPort {
   void FocusLost(std::size_t row);
   void TextChanged(std::size_t row);
   void ScreenChanged();
+  // The hand on the drawing area, and the display's next frame.
+  void Pointer(const TPointerInput& input);
+  void Wheel(const TWheelInput& input);
+  void ViewKey(TViewKey key, bool shift);
+  void Frame();
 
  private:
   // The row of a component of the window's layout, as the page knows the control.
@@ -70,7 +81,11 @@ class TWebPort final : public TWindowPort {
   std::vector<std::function<void()>> focusLosses_;
   std::vector<std::function<void()>> textChanges_;
   std::function<void()> screenChanged_;
-  unsigned long messages_ = 0;  // shown so far, to tell a click that ended in one
+  std::function<void(const TPointerInput&)> pointer_;
+  std::function<void(const TWheelInput&)> wheel_;
+  std::function<void(TViewKey, bool)> viewKey_;
+  std::vector<std::function<void()>> frames_;  // asked for, not yet run
+  unsigned long messages_ = 0;                 // shown so far, to tell a click that ended in one
   TScreenPixels pixels_{TPixelOrder::Rgba};
 };
 

@@ -67,7 +67,10 @@ planePage.window = (() => {
     // The keyboard's order is the page's order: the focusable controls follow the captions in
     // that order, which is also the order a screen reader reads them in.
     setTabOrder(rows) {
-      for (const row of rows) panel.append(controls[row]);
+      // The picture, first in the order, already leads the form.
+      for (const row of rows) {
+        if (!(controls[row] instanceof HTMLCanvasElement)) panel.append(controls[row]);
+      }
       // The panel begins at its leftmost control; the controls are placed from there.
       const placed = [...panel.children];
       const panelLeft = Math.min(...placed.map((c) => Number(c.dataset.left)));
