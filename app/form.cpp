@@ -6,10 +6,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "app/guarded_call.h"
+
 TForm::TForm(TWindowPort& port, const TWindowLayout& layout) : port_(port), layout_(layout) {
   port.CreateWindow(layout);
   FitToScreen();
-  port.OnScreenChanged([this] { FitToScreen(); });
+  port.OnScreenChanged([this] { ScreenChanged(); });
   std::vector<const TComponent*> tabStops;
   for (const TComponent& c : layout.components) {
     port.CreateControl(c);
@@ -31,6 +33,20 @@ void TForm::FitToScreen() {
   const TScreenRoom room = port_.ScreenRoom();
   port_.SetWindowScale(FittingScale(room.scale, {0, 0, layout_.clientWidth, layout_.clientHeight},
                                     room.frame, room.available));
+}
+
+void TForm::ScreenChanged() noexcept {
+  CallGuarded(
+      [this] {
+        FitToScreen();
+        // The picture at the new scale at once, not at the next click.
+        for (std::size_t row = 0; row < controls_.size(); ++row) {
+          if (layout_.components[row].kind == TComponentKind::Image) {
+            static_cast<TImage*>(controls_[row].get())->ShowAtScreenScale();
+          }
+        }
+      },
+      [this](const std::exception& error) { port_.ShowMessage(error.what()); });
 }
 
 template <typename Control>

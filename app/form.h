@@ -31,6 +31,9 @@ class TForm {
   // The window at the largest scale, up to its screen's own, at which the whole of it fits the
   // screen's free area.
   void FitToScreen();
+  // On a screen of another scale: the window fits it, and the drawing area shows its picture
+  // at its scale.
+  void ScreenChanged() noexcept;
 
   template <typename Control>
   Control* Named(const char* name, TComponentKind kind) const;

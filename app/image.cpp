@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/image.h"
 
+#include <utility>
+
 TImage::TImage(const TComponent& layout, TWindowPort& port)
     : TControl(layout, port), surface_(layout.width, layout.height), height_(layout.height) {
   surface_.SetChangeListener([this] { ++changes_; });
@@ -16,22 +18,39 @@ TRect TImage::GetClientRect() const { return {0, 0, Layout().width, height_}; }
 TCanvas& TImage::GetCanvas() {
   const TRect client = GetClientRect();
   surface_.SetSize(client.right, client.bottom);
-  const bool first = surface_.Picture() == nullptr;
-  TCanvas* target = &surface_.GetCanvas();
-  const TBitmap& picture = *surface_.Picture();
-  if (first) showWhole_ = true;
-  const double scale = scale_;
-  if (scale <= 1.0) {
+  if (surface_.Picture() == nullptr) {
+    TCanvas& surface = surface_.GetCanvas();
+    const TBitmap& picture = *surface_.Picture();
+    record_ = std::make_unique<TDrawingRecord>(picture.Width(), picture.Height());
+    recorded_ = std::make_unique<TTeeCanvas>(surface, *record_);
+    showWhole_ = true;
+  }
+  MatchScreenCopy();
+  TCanvas& target = screen_ ? screen_->tee : *recorded_;
+  tracker_.DrawOn(target, surface_.Picture()->Width(), surface_.Picture()->Height());
+  return tracker_;
+}
+
+void TImage::MatchScreenCopy() {
+  if (scale_ <= 1.0) {
     // The screen shows the program's pixels as they are.
     if (screen_) showWhole_ = true;
     screen_.reset();
-  } else {
-    const TScreenCopy* before = screen_.get();
-    target = &ScreenTee(screen_, *target, picture, scale);
-    if (screen_.get() != before) showWhole_ = true;
+    return;
   }
-  tracker_.DrawOn(*target, picture.Width(), picture.Height());
-  return tracker_;
+  if (screen_ && screen_->scale == scale_) return;
+  const TBitmap& picture = *surface_.Picture();
+  TBitmap copy(ScaledLength(picture.Width(), scale_), ScaledLength(picture.Height(), scale_));
+  screen_ = std::make_unique<TScreenCopy>(std::move(copy), scale_, *recorded_);
+  record_->Replay(screen_->canvas);
+  showWhole_ = true;
+}
+
+void TImage::ShowAtScreenScale() {
+  Measure();
+  if (surface_.Picture() == nullptr) return;
+  MatchScreenCopy();
+  ShowChanges();
 }
 
 void TImage::ShowChanges() {

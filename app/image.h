@@ -5,13 +5,16 @@
 // is drawn once more on a bitmap of the screen's resolution, and that bitmap is shown, so that
 // lines stay crisp and even (see TScaledCanvas). The port is shown what changed, and only that.
 // The area's height and the screen's scale are asked of the port once per cycle (Measure), not
-// at every drawing call.
+// at every drawing call. Everything drawn is also recorded (TDrawingRecord), so that on a
+// screen of another scale the copy is drawn again at once, as crisp as if it had been drawn
+// there, without a cycle.
 
 #include <memory>
 
 #include "app/change_tracking_canvas.h"
 #include "app/controls.h"
 #include "render/canvas.h"
+#include "render/drawing_record.h"
 #include "render/scaled_canvas.h"
 
 class TImage : public TControl, public TDrawingArea {
@@ -36,8 +39,19 @@ class TImage : public TControl, public TDrawingArea {
   // Hands the port what was drawn since the last call, if anything.
   void ShowChanges();
 
+  // The window is now on a screen of another scale (or the area another size): measured
+  // again, the picture is shown at that scale, its screen copy drawn again from the record.
+  // Nothing else changes; before the first picture, nothing is shown.
+  void ShowAtScreenScale();
+
  private:
+  // The screen copy for the scale measured, drawn from the record where it is new; none at a
+  // scale of 1 or less.
+  void MatchScreenCopy();
+
   TImageSurface surface_;
+  std::unique_ptr<TDrawingRecord> record_;  // with the picture
+  std::unique_ptr<TTeeCanvas> recorded_;    // draws on the surface and the record
   std::unique_ptr<TScreenCopy> screen_;
   TChangeTrackingCanvas tracker_;
   unsigned long changes_ = 0;

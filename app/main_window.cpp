@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/main_window.h"
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -9,6 +11,7 @@
 #include "app/guarded_call.h"
 #include "app/redraw.h"
 #include "app/scene_description.h"
+#include "app/scene_link.h"
 #include "app/view_gestures.h"
 #include "geometry/number_text.h"
 #include "view/view_state.h"
@@ -100,6 +103,11 @@ TForm1::TForm1(TWindowPort& port)
         [this, handler = handler](TObject* sender) { Clicked([&] { (this->*handler)(sender); }); });
   }
 
+  // Enter in a field draws, as the draw button does.
+  for (TEdit* edit : edits_) {
+    port.OnEnter(edit->Layout(), [this] { Clicked([this] { Button1Click(Button1); }); });
+  }
+
   // What a screen reader says of the picture, kept up to date by every click.
   port.SetAccessibleDescription(Image1->Layout(), DescribeBlankPicture());
 
@@ -123,7 +131,37 @@ CoordinateTexts TForm1::CoordinateFieldTexts() const {
   return texts;
 }
 
-void TForm1::Clicked(const std::function<void()>& handler) noexcept {
+std::string TForm1::Link() const {
+  std::optional<TLinkView> view;
+  if (ViewState.drawCount > 1.0) {
+    view = TLinkView{ViewState.alfa,     ViewState.beta,   ViewState.zoom,
+                     ViewState.distance, ViewState.shiftX, ViewState.shiftY};
+  }
+  return WriteSceneLink(CoordinateFieldTexts(), DecimalSeparator(), view);
+}
+
+std::string TForm1::ViewWords() const { return DescribeView(ViewState, DecimalSeparator()); }
+
+bool TForm1::OpenLink(std::string_view link) {
+  return Clicked([&] {
+    const TSceneLink scene = ReadSceneLink(link, DecimalSeparator());
+    for (std::size_t i = 0; i < edits_.size(); ++i) edits_[i]->SetText(scene.texts[i]);
+    if (scene.view) {
+      ViewState.alfa = scene.view->alfa;
+      ViewState.beta = scene.view->beta;
+      ViewState.zoom = scene.view->zoom;
+      ViewState.distance = scene.view->distance;
+      ViewState.shiftX = scene.view->shiftX;
+      ViewState.shiftY = scene.view->shiftY;
+      // The view is set: the draw must not put the first picture's defaults in its place.
+      ViewState.drawCount = std::max(ViewState.drawCount, 2.0);
+    }
+    PressButton(1);
+  });
+}
+
+bool TForm1::Clicked(const std::function<void()>& handler) noexcept {
+  bool good = false;
   const TDescribedArea pictureWords{[this] { return Image1->Changes(); },
                                     [this] { return Image1->Picture(); },
                                     [this](const std::string& words) {
@@ -141,8 +179,10 @@ void TForm1::Clicked(const std::function<void()>& handler) noexcept {
           throw;
         }
         Image1->ShowChanges();
+        good = true;
       },
       [this](const std::exception& error) { Report(error); });
+  return good;
 }
 
 std::exception_ptr TForm1::HandCycle() noexcept {
@@ -152,9 +192,7 @@ std::exception_ptr TForm1::HandCycle() noexcept {
         Image1->Measure();
         const TDescribedArea pictureWords{
             [this] { return Image1->Changes(); }, [this] { return Image1->Picture(); },
-            [this](const std::string& words) {
-              handWords_ = words + " " + DescribeView(ViewState, DecimalSeparator());
-            }};
+            [this](const std::string& words) { handWords_ = words + " " + ViewWords(); }};
         try {
           RunDescribed(Redraw, pictureWords);
         } catch (...) {

@@ -11,6 +11,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/form.h"
 #include "app/view_by_hand.h"
@@ -99,12 +100,23 @@ class TForm1 : public TForm, public TCycleWindow {
   // The coordinate fields in reading order (see CoordinateTexts).
   const std::array<TEdit*, kCoordinateFieldCount>& CoordinateEdits() const { return edits_; }
 
+  // The scene in the fields and the view of the last picture, as a link (app/scene_link.h).
+  std::string Link() const;
+  // The view as the picture's description says it after a hand on it.
+  std::string ViewWords() const;
+  // Opens a link: its texts go into the fields, its view (if it carries one) becomes the view,
+  // and the picture is drawn as the draw button draws it. A link that cannot be read, or a
+  // scene the draw refuses, ends in the draw button's message. Answers whether it drew without
+  // one.
+  bool OpenLink(std::string_view link);
+
   // What the cycle reads and draws on.
   CoordinateTexts CoordinateFieldTexts() const override;
   TDrawingArea& DrawingArea() override { return *Image1; }
 
  private:
-  void Clicked(const std::function<void()>& handler) noexcept;
+  // Answers whether the handler ended without a message.
+  bool Clicked(const std::function<void()>& handler) noexcept;
   void Report(const std::exception& error);
   // A cycle for a hand on the view: shown, its words kept for later, its failure returned.
   std::exception_ptr HandCycle() noexcept;

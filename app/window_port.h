@@ -68,6 +68,9 @@ class TWindowPort {
   virtual void OnClick(const TComponent& button, std::function<void()> click) = 0;
   virtual void OnFocusLost(const TComponent& field, std::function<void()> focusLost) = 0;
   virtual void OnTextChanged(const TComponent& field, std::function<void()> textChanged) = 0;
+  // `enter` runs when Enter or the keypad's Enter is pressed in a field, without Ctrl or Alt;
+  // once however long the key is held.
+  virtual void OnEnter(const TComponent& field, std::function<void()> enter) = 0;
 
   // The user's hand on the drawing area, reported as it comes; the main window decides what
   // each does to the view. `pointer`: the primary button or one finger pressed on the area,

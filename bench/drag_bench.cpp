@@ -44,6 +44,7 @@ class MinimalPort final : public TWindowPort {
   }
   void OnFocusLost(const TComponent&, std::function<void()>) override {}
   void OnTextChanged(const TComponent&, std::function<void()>) override {}
+  void OnEnter(const TComponent&, std::function<void()>) override {}
   void OnPointer(const TComponent&, std::function<void(const TPointerInput&)> f) override {
     pointer = std::move(f);
   }

@@ -94,11 +94,3 @@ TBitmap ScaledCopy(const TBitmap& picture, double scale) {
   }
   return screen;
 }
-
-TCanvas& ScreenTee(std::unique_ptr<TScreenCopy>& screen, TCanvas& surface, const TBitmap& picture,
-                   double scale) {
-  if (!screen || screen->scale != scale) {
-    screen = std::make_unique<TScreenCopy>(ScaledCopy(picture, scale), scale, surface);
-  }
-  return screen->tee;
-}

@@ -7,7 +7,6 @@
 // places scaled, with lines of a whole number of screen pixels across.
 
 #include <cstdint>
-#include <memory>
 #include <utility>
 
 #include "render/bitmap.h"
@@ -80,8 +79,3 @@ struct TScreenCopy {
   TTeeCanvas tee;
   double scale;
 };
-
-// The canvas that draws on the program's surface and on its copy for a screen of that scale:
-// `screen` is made from the picture, or made again when the scale has changed.
-TCanvas& ScreenTee(std::unique_ptr<TScreenCopy>& screen, TCanvas& surface, const TBitmap& picture,
-                   double scale);

@@ -45,53 +45,52 @@ cp build-web/LICENSE.txt "$page/"
 # messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
 font=/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
 characters=build-web/font-characters.txt
-{
-  printf '%s' ' !"#$%&'"'"'()*+,-./0123456789:;<=>?@ABCDEFGHIJKLMNOPQRSTUVWXYZ[\]^_`'
-  printf '%s' 'abcdefghijklmnopqrstuvwxyz{|}~ČŠŽčšž'
-  cat app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp | grep -oP '[^\x00-\x7F]' || true
-  grep -ohP '\\u[0-9A-Fa-f]{4}' app/*.cpp geometry/*.cpp |
-    while read -r escape; do printf "\\u${escape#\\u}"; done
-} >"$characters"
+# Python reads the sources as UTF-8 whatever the locale (in the POSIX one, with LANG unset, grep
+# and printf would take a character's bytes one by one).
+/usr/bin/python3 - "$characters" app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp <<'PYTHON'
+import re, string, sys
+out, *sources = sys.argv[1:]
+characters = set(string.printable.strip() + ' ČŠŽčšž')
+for source in sources:
+    text = open(source, encoding='utf-8').read()
+    characters.update(c for c in text if ord(c) > 0x7f)
+    if not source.endswith('.html'):
+        characters.update(chr(int(h, 16)) for h in re.findall(r'\\u([0-9A-Fa-f]{4})', text))
+open(out, 'w', encoding='utf-8').write(''.join(sorted(characters)))
+PYTHON
 /usr/bin/python3 -m fontTools.subset "$font" --text-file="$characters" --flavor=woff2 \
-  --layout-features=kern --no-hinting --desubroutinize --drop-tables+=FFTM --output-file=build-web/captions.woff2
-{
-  echo "/* Liberation Sans, cut down to the characters this page uses; its licence, the SIL Open"
-  echo "   Font License 1.1, is in LiberationSans-LICENSE.txt. Inline, so that the page also"
-  echo "   takes it when opened from a folder. */"
-  printf "@font-face {\n  font-family: 'Liberation Sans';\n  font-display: block;\n"
-  printf "  src: url(data:font/woff2;base64,%s) format('woff2');\n}\n" \
-    "$(base64 -w0 build-web/captions.woff2)"
-} >build-web/fonts.css
+  --layout-features=kern --no-hinting --desubroutinize --drop-tables+=FFTM \
+  --output-file="$page/captions.woff2"
 cp /usr/share/doc/fonts-liberation2/copyright "$page/LiberationSans-LICENSE.txt"
 
-# The font, the style sheet and the page's scripts go inside index.html: fewer files to wait for
-# on every visit, and nothing a browser refuses to load from a folder. Every script of
-# app/web that index.html names is inlined where it is named, in that order.
-/usr/bin/python3 - app/web/index.html build-web/fonts.css app/web/style.css \
-  "$page/index.html" <<'PYTHON'
-import os, re, sys
-index, fonts, style, out = sys.argv[1:]
-html = open(index, encoding='utf-8').read()
-def inline(tag, old, path):
-    global html
-    if old not in html:
-        sys.exit(f'{index} has no {old}')
-    html = html.replace(old, f'<{tag}>\n{open(path, encoding="utf-8").read()}</{tag}>')
-inline('style', '<link rel="stylesheet" href="fonts.css">', fonts)
-inline('style', '<link rel="stylesheet" href="style.css">', style)
-scripts = re.findall(r'<script src="([^"/]+\.js)" defer></script>', html)
-own = [name for name in scripts if os.path.exists(os.path.join(os.path.dirname(index), name))]
-if not own:
-    sys.exit(f'{index} names none of its own scripts')
-for name in own:
-    inline('script', f'<script src="{name}" defer></script>',
-           os.path.join(os.path.dirname(index), name))
-open(out, 'w', encoding='utf-8').write(html)
-PYTHON
+# The page's own files, each as it is (index.html with the version in its about box): no inline
+# script or style, so that the page works under a host's strict Content-Security-Policy. Every
+# script index.html names must be there.
+sed "s/@VERSION@/$version/g" app/web/index.html >"$page/index.html"
+cp app/web/style.css "$page/"
+mapfile -t scripts < <(grep -oP '<script src="\K[^"/]+\.js(?=" defer></script>)' app/web/index.html)
+for script in "${scripts[@]}"; do
+  if [[ -f app/web/$script ]]; then
+    cp "app/web/$script" "$page/"
+  elif [[ ! -f $page/$script ]]; then
+    echo "index.html names $script, which is not there" >&2
+    exit 1
+  fi
+done
+# The program's WebAssembly beside it, and once more as a script for a page opened from a
+# folder, where a browser fetches no file but loads scripts; served pages never ask for it.
+cp build-web/app/web/plane-intersection.wasm "$page/"
+{
+  echo "// SPDX-License-Identifier: GPL-3.0-or-later"
+  echo "// plane-intersection.wasm for a page opened from a folder (web_start.js)."
+  printf "planePage.programBytes = '%s';\n" \
+    "$(base64 -w0 build-web/app/web/plane-intersection.wasm)"
+} >"$page/plane-intersection-wasm.js"
 
-# The offline copy: every file of the page. Its cache is named after the contents, so that
-# each new build replaces the old copy.
-mapfile -t files < <(cd "$page" && find . -type f -printf '%P\n' | sort)
+# The offline copy: every file a served page uses. Its cache is named after the contents, so
+# that each new build replaces the old copy.
+mapfile -t files < <(cd "$page" &&
+  find . -type f ! -name plane-intersection-wasm.js -printf '%P\n' | LC_ALL=C sort)
 contents=$(cd "$page" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
 list=$(printf '"%s",' "${files[@]}")
 sed -e "s|@CONTENTS@|$version-$contents|" -e "s|@FILES@|[${list%,}]|" \

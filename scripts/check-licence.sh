@@ -3,8 +3,8 @@
 # Checks that whoever gets the program gets its licence and the way to its source: that LICENSE
 # is the GNU GPL version 3's whole text; that every carrier of the CMake project's version holds
 # it as LICENSE.txt with Windows line ends (both Windows zips and both Windows Installer
-# packages, the web zip); that the Windows zips' read-me and the packages' installed-apps
-# comment name this version's source archive; and that the archive,
+# packages, the web zip); that the Windows zips' read-me, the packages' installed-apps comment
+# and the web page's about box name this version's source archive; and that the archive,
 # dist/plane-intersection-<version>-source.tar.gz, is there and holds this version's source and
 # licence. Fails naming each carrier that falls short.
 # Usage: scripts/check-licence.sh [windows] [web]   (default: both)
@@ -88,6 +88,8 @@ for kind in "${kinds[@]}"; do
         unzip -p "$zip" "plane-intersection-$version-web/LICENSE.txt" >"$work/web-LICENSE.txt" \
           2>/dev/null || true
         check_carried_licence "$zip" "$work/web-LICENSE.txt"
+        unzip -p "$zip" "plane-intersection-$version-web/index.html" 2>/dev/null |
+          grep -qF "$archive_name" || problems+=("$zip's index.html does not name $archive_name")
       else
         problems+=("no $zip")
       fi

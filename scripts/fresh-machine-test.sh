@@ -7,8 +7,9 @@
 #   1. the start command, scripts/start.sh, on an Xvfb display, until its window is on screen;
 #   2. the test command, scripts/test.sh.
 # The start command goes first so that it proves the program builds and starts with only what
-# it installs itself. Every mount and process made here is removed on every way out; the wall
-# time of each step is printed. Needs root (debootstrap, chroot, mount).
+# it installs itself. Both run with LANG unset, the POSIX locale of a plain container, so that
+# nothing in them may depend on a UTF-8 locale. Every mount and process made here is removed on
+# every way out; the wall time of each step is printed. Needs root (debootstrap, chroot, mount).
 # Usage: scripts/fresh-machine-test.sh
 #   PLANE_ROOT_CACHE   where the pristine base and downloaded packages are kept
 #                      (default /var/cache/plane-intersection)

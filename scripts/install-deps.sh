@@ -16,6 +16,7 @@ set -euo pipefail
 build_packages=(
   g++ cmake ninja-build pkgconf
   qt6-base-dev libgl-dev libfontconfig-dev
+  libboost-dev  # Boost.Multiprecision, header-only: the exact working
   fonts-liberation2 fontconfig qt6-translations-l10n
   x11-utils
 )

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the web page in headless chromium (tests/web/measure.mjs) and prints medians: a first
-# visit's transfer, a warm reload's time to a usable window, a click's time to a new picture.
+# visit's transfer, a warm reload's time to a usable window, a click's time to a new picture
+# at pixel ratio 2.
 # A measurement, not a test: it fails only when it cannot measure.
 # Usage: scripts/measure-web.sh [runs]   (default 15)
 set -euo pipefail
@@ -16,7 +17,7 @@ runs=$(mktemp)
 on_exit rm -f "$runs"
 node tests/web/measure.mjs build-web/page "${1:-15}" >"$runs"
 of() { awk -v what="$1" '$1 == what { print $2 }' "$runs" | median; }
-echo "first visit transfer, gzip: $(of transfer) bytes (median of $(grep -c '^transfer' "$runs"); limit 200 KB)"
-echo "warm reload to a usable window: $(of reload) ms (median of $(grep -c '^reload' "$runs"); limit 100 ms)"
-echo "click to a new picture: $(of click) ms (median of $(grep -c '^click' "$runs"); limit 2 ms)"
+echo "first visit transfer, gzip: $(of transfer) bytes (median of $(grep -c '^transfer' "$runs"); limit 100 KB)"
+echo "warm reload to a usable window: $(of reload) ms (median of $(grep -c '^reload' "$runs"); limit 50 ms)"
+echo "click to a new picture at pixel ratio 2: $(of click) ms (median of $(grep -c '^click' "$runs"); limit 2 ms)"
 echo "(load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg))"

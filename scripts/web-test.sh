@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web page in Debian's chromium, headless, driven by puppeteer-core (tests/web): the page
-# as the zip from scripts/build-web.sh holds it, against the pictures the Linux build draws.
+# as the zip from scripts/build-web.sh holds it, against the pictures the Linux build draws;
+# then the web's own bars on it, axe-core's rules and Lighthouse's scores (tests/web/quality.mjs).
 # Usage: scripts/web-test.sh REFERENCE-TOOL   (the Linux build's tools/reference_picture)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -9,7 +10,8 @@ cd "$(dirname "$0")/.."
 reference_tool=$(realpath "$1")
 
 scripts/install-deps.sh web
-# The locked puppeteer-core only; it would fetch no browser, and is told so all the same.
+# The locked packages only (puppeteer-core, axe-core, Lighthouse); none fetches a browser, and
+# puppeteer is told so all the same.
 (cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 
 source scripts/lib/build.sh
@@ -21,3 +23,4 @@ unpacked=$(mktemp -d)
 on_exit rm -rf "$unpacked"
 unzip -q "$zip" -d "$unpacked"
 node tests/web/page_test.mjs "$unpacked/plane-intersection-$version-web" "$reference_tool"
+node tests/web/quality.mjs "$unpacked/plane-intersection-$version-web"

@@ -42,6 +42,7 @@ class FakeWindowPort final : public TWindowPort {
     return static_cast<int>(due.size());
   }
   std::size_t FramesAsked() const { return frames_.size(); }
+  void PressEnterIn(const char* field) { Fire(enter_, field); }
 
   // What the window shows.
   std::map<std::string, Field> fields;
@@ -82,6 +83,7 @@ class FakeWindowPort final : public TWindowPort {
     wheel_ = nullptr;
     key_ = nullptr;
     frames_.clear();
+    enter_.clear();
   }
   void CreateControl(const TComponent& c) override {
     Count("CreateControl");
@@ -146,6 +148,10 @@ class FakeWindowPort final : public TWindowPort {
   void RequestFrame(std::function<void()> next) override {
     Count("RequestFrame");
     frames_.push_back(std::move(next));
+  }
+  void OnEnter(const TComponent& c, std::function<void()> f) override {
+    Count("OnEnter");
+    enter_[c.name] = f;
   }
   int AreaHeight(const TComponent&) const override {
     Count("AreaHeight");
@@ -224,6 +230,7 @@ class FakeWindowPort final : public TWindowPort {
   Handlers clicks_;
   Handlers changed_;
   Handlers focusLost_;
+  Handlers enter_;
   std::function<void()> screenChanged_;
   std::function<void(const TPointerInput&)> pointer_;
   std::function<void(const TWheelInput&)> wheel_;

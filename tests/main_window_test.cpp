@@ -216,6 +216,138 @@ TEST_F(MainWindowTest, TheWindowTallerThanDesignedGivesATallerPicture) {
   EXPECT_EQ(form_->Image1->Picture()->Width(), 585);
 }
 
+// The scene with decimals and a view after steps, sent as a link: the receiver, in another
+// language, sees the sender's picture pixel for pixel.
+TEST_F(MainWindowTest, ALinkCarriesThePictureToAnotherLanguage) {
+  const char* const commaScene[18] = {"0,5", "0", "0", "0", "1,25", "0", "0", "0",   "1",
+                                      "0",   "0", "0", "0", "0",    "1", "1", "0,1", "-0,3"};
+  SetDecimalSeparator(",");
+  Type(commaScene);
+  for (const char* button : {"Button1", "Button2", "Button5", "Button8", "Button12", "Button7"}) {
+    port_.Click(button);
+  }
+  ASSERT_TRUE(port_.messages.empty());
+  const std::string link = form_->Link();
+  EXPECT_EQ(link.substr(0, 22), "0.5;0;0;0;1.25;0;0;0;1") << link;
+  EXPECT_TRUE(link.ends_with(";-50;50;190;310;110;-250")) << link;
+  const TBitmap sent = *form_->Image1->Picture();
+  const TViewState sentView = ViewState;
+
+  form_.reset();
+  ResetProgramState();
+  SetDecimalSeparator(".");
+  FakeWindowPort receiver;
+  form_ = std::make_unique<TForm1>(receiver);
+  EXPECT_TRUE(form_->OpenLink("#" + link));
+  EXPECT_TRUE(receiver.messages.empty());
+  EXPECT_EQ(receiver.fields["Edit7"].text, "0.5");
+  EXPECT_EQ(receiver.fields["Edit25"].text, "-0.3");
+  for (double TViewState::*value :
+       {&TViewState::alfa, &TViewState::beta, &TViewState::zoom, &TViewState::distance,
+        &TViewState::shiftX, &TViewState::shiftY}) {
+    EXPECT_EQ(ViewState.*value, sentView.*value);
+  }
+  const TBitmap& received = *form_->Image1->Picture();
+  ASSERT_EQ(received.Width(), sent.Width());
+  ASSERT_EQ(received.Height(), sent.Height());
+  EXPECT_TRUE(std::equal(sent.Data(), sent.Data() + sent.Width() * sent.Height(), received.Data()));
+  EXPECT_EQ(receiver.pictures, 1);
+  EXPECT_EQ(form_->Link(), link);
+  form_.reset();  // before its port
+}
+
+// A link that cannot be read changes nothing and says why; one whose scene the draw refuses
+// fills the fields and ends in the draw button's message.
+TEST_F(MainWindowTest, AMalformedLinkEndsInTheDrawButtonsMessage) {
+  const std::string zeros = "0;0;0;0;0;0;0;0;0;0;0;0;0;0;0";
+  const struct {
+    std::string link;
+    std::string message;
+    const char* edit7;  // afterwards
+  } cases[] = {
+      {"1;2;3;" + zeros + ";0;nan;0;0;0;0", "Povezava, Beta: »nan« ni veljavno število.", ""},
+      {"1;2;3;" + zeros + ";0;0", "Pogled v povezavi mora imeti šest števil.", ""},
+      {"1;x;3;" + zeros, "Ravnina 1, T1, Y: »x« ni veljavno število.", "1"},
+      {"%3Cscript%3E;0", "Ravnina 1, T1, X: »<script>« ni veljavno število.", "<script>"},
+  };
+  for (const auto& c : cases) {
+    ResetProgramState();
+    FakeWindowPort port;
+    form_ = std::make_unique<TForm1>(port);
+    EXPECT_FALSE(form_->OpenLink(c.link)) << c.link;
+    EXPECT_EQ(port.messages, std::vector<std::string>{c.message}) << c.link;
+    EXPECT_EQ(port.fields["Edit7"].text, c.edit7) << c.link;
+    EXPECT_EQ(port.pictures, 0) << c.link;
+    EXPECT_EQ(ViewState.drawCount, 1.0) << c.link;
+    form_.reset();
+  }
+}
+
+// On a screen of another scale the picture shows at once, drawn again as if it had been drawn
+// on that screen from the start, and nothing of the program's state changes.
+TEST(ScreenCopy, IsDrawnAgainAtANewScaleWithoutACycle) {
+  const char* const presses[] = {"Button1", "Button9", "Button9", "Button11",
+                                 "Button6", "Button6", "Button2", "Button9"};
+  const auto run = [&](FakeWindowPort& port, std::unique_ptr<TForm1>& form) {
+    ResetProgramState();
+    form = std::make_unique<TForm1>(port);
+    for (std::size_t i = 0; i < 18; ++i) {
+      port.Type(form->CoordinateEdits()[i]->Layout().name, kPerpendicularPlanes[i]);
+    }
+    for (const char* button : presses) port.Click(button);
+    ASSERT_TRUE(port.messages.empty());
+  };
+  // One screen copy at a time, and of the first only its digest: the browser's test build has
+  // little memory.
+  const auto digest = [](const TBitmap& bitmap) {
+    std::uint64_t hash = 14695981039346656037u;
+    const std::size_t pixels = static_cast<std::size_t>(bitmap.Width() * bitmap.Height());
+    for (std::size_t i = 0; i < pixels; ++i) hash = (hash ^ bitmap.Data()[i]) * 1099511628211u;
+    return hash;
+  };
+  for (const double scale : {1.25, 1.5, 1.75, 2.0, 2.625}) {
+    FakeWindowPort there;  // on that screen all along
+    there.scale = scale;
+    std::unique_ptr<TForm1> form;
+    run(there, form);
+    const TBitmap& drawnThere = *form->Image1->ScreenPicture();
+    const TRect expected{0, 0, drawnThere.Width(), drawnThere.Height()};
+    const std::uint64_t expectedDigest = digest(drawnThere);
+    form.reset();
+
+    FakeWindowPort moved;
+    run(moved, form);
+    const TViewState view = ViewState;
+    const unsigned long changes = form->Image1->Changes();
+    const int pictures = moved.pictures;
+    moved.MoveToScreen(scale, moved.available);
+    EXPECT_EQ(moved.pictures, pictures + 1) << scale;
+    EXPECT_EQ(moved.lastScale, scale);
+    EXPECT_EQ(moved.lastChanged, expected) << scale;
+    const TBitmap* shown = form->Image1->ScreenPicture();
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->Width(), expected.right);
+    ASSERT_EQ(shown->Height(), expected.bottom);
+    EXPECT_EQ(digest(*shown), expectedDigest) << scale;
+    EXPECT_EQ(form->Image1->Changes(), changes) << "the program's picture is left as it is";
+    EXPECT_EQ(ViewState.drawCount, view.drawCount);
+    EXPECT_EQ(ViewState.alfa, view.alfa);
+
+    // Back on a screen of the program's pixels, the picture itself.
+    moved.MoveToScreen(1.0, moved.available);
+    EXPECT_EQ(moved.lastScale, 1.0);
+    EXPECT_EQ(moved.lastWidth, 585);
+    EXPECT_EQ(moved.pictures, pictures + 2);
+    form.reset();
+  }
+  // Before the first picture there is nothing to show.
+  FakeWindowPort empty;
+  ResetProgramState();
+  auto form = std::make_unique<TForm1>(empty);
+  empty.MoveToScreen(2.0, empty.available);
+  EXPECT_EQ(empty.pictures, 0);
+}
+
 // The part of the picture that drawing changed, cut to the picture.
 TEST(ChangeTrackingCanvas, KeepsTheBoundsOfWhatWasDrawn) {
   constexpr std::int32_t kFar = 2147483647;

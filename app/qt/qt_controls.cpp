@@ -24,6 +24,11 @@ QFont FontOfHeight(int pixels) {
   return font;
 }
 
+bool IsPlainEnter(const QKeyEvent& event) {
+  const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+  return enter && (event.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
 TQtLabel::TQtLabel(QWidget* parent, const char* name, int left, int top, const QString& caption,
                    const QColor& colour, int fontHeight)
     : QLabel(caption, parent) {
@@ -62,6 +67,16 @@ void TQtEdit::focusOutEvent(QFocusEvent* event) {
   }
 }
 
+void TQtEdit::keyPressEvent(QKeyEvent* event) {
+  if (IsPlainEnter(*event)) {
+    // A held key draws once: its repeats would close the message the first one opened.
+    if (!event->isAutoRepeat() && onEnter) onEnter();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
 void TQtEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
   if (onChanged) onChanged();
@@ -79,8 +94,7 @@ TQtButton::TQtButton(QWidget* parent, const char* name, int left, int top, int w
 }
 
 void TQtButton::keyPressEvent(QKeyEvent* event) {
-  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-  if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+  if (IsPlainEnter(*event)) {
     // A held key presses once, as Space does.
     if (!event->isAutoRepeat()) click();
     event->accept();

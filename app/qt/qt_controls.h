@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -25,6 +26,9 @@ inline constexpr const char* kFontFamily = "Liberation Sans";
 // The program's face at a character height in pixels.
 QFont FontOfHeight(int pixels);
 
+// Enter or the keypad's Enter, without Ctrl, Alt or Shift.
+bool IsPlainEnter(const QKeyEvent& event);
+
 // Sets one text colour of a control's palette.
 void SetTextColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
 
@@ -35,8 +39,8 @@ class TQtLabel : public QLabel {
            const QColor& colour, int fontHeight);
 };
 
-// A single-line text field that reports its edits and its loss of the focus to another
-// control of the window.
+// A single-line text field that reports its edits, Enter pressed in it and its loss of the focus
+// to another control of the window.
 class TQtEdit : public QLineEdit {
  public:
   TQtEdit(QWidget* parent, const char* name, int left, int top, int width, int height);
@@ -46,9 +50,11 @@ class TQtEdit : public QLineEdit {
 
   std::function<void()> onChanged;    // after an edit, and after a resize
   std::function<void()> onFocusLost;  // to another control of this window
+  std::function<void()> onEnter;      // Enter pressed in the field, once while held
 
  protected:
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 };
 

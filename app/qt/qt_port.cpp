@@ -191,6 +191,10 @@ void TQtPort::OnFocusLost(const TComponent& field, std::function<void()> focusLo
   Of<TQtEdit>(field).onFocusLost = std::move(focusLost);
 }
 
+void TQtPort::OnEnter(const TComponent& field, std::function<void()> enter) {
+  Of<TQtEdit>(field).onEnter = std::move(enter);
+}
+
 void TQtPort::OnTextChanged(const TComponent& field, std::function<void()> textChanged) {
   Of<TQtEdit>(field).onChanged = std::move(textChanged);
 }

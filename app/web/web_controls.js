@@ -9,10 +9,16 @@ planePage.controls = (() => {
 
   const element = (row) => planePage.window.control(row);
 
+  // The window's teal, darkened for the page: text on the page's grey needs a contrast of
+  // 4.5:1, which the teal (4.2:1) falls short of.
+  const kTeal = 0x808000;
+  const kPageTeal = 'rgb(0, 117, 117)';
+
   // A colour of the layout, 0x00BBGGRR; the top byte marks the system's window text.
   function cssColour(colour) {
     const c = colour >>> 0;
     if (c >>> 24 !== 0) return 'CanvasText';
+    if (c === kTeal) return kPageTeal;
     return `rgb(${c & 0xff}, ${(c >>> 8) & 0xff}, ${(c >>> 16) & 0xff})`;
   }
 
@@ -68,6 +74,7 @@ planePage.controls = (() => {
         : kinds[kind] === 'edit' ? field(row) : caption(text);
       el.id = name;
       planePage.accessibility.name(el, accessibleName);
+      if (kinds[kind] === 'label') planePage.accessibility.caption(el);
       place(el, left, top, width, height, fontHeight);
       el.style.color = cssColour(colour);
       planePage.window.keep(row, el);

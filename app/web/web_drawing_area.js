@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The drawing area: a canvas that shows the picture the program gives it, at the page's scale,
-// takes the focus, and reports the hand on it (pointer, fingers, wheel, pinch, the view keys)
-// in layout pixels; the program decides what each does.
+// The drawing area: a canvas that shows the picture the program gives it, its backing store the
+// picture's own pixels, which the window sizes to whole device pixels on the screen; it takes
+// the focus and reports the hand on it (pointer, fingers, wheel, pinch, the view keys) in layout
+// pixels, and the program decides what each does.
 'use strict';
 
 planePage.drawingArea = (() => {
   const element = (row) => planePage.window.control(row);
-  const call = (name, types, values) => Module.ccall(name, null, types, values);
+  // Each call answers whether the hand came to rest on a new picture; the page then writes the
+  // view into its address and says it once.
+  const call = (name, types, values) => {
+    if (Module.ccall(name, 'number', types, values) === 1) planePage.page.viewSettled();
+  };
   const report = {
     pointer: (phase, x, y, moves) => call('PagePointer', ['number', 'number', 'number', 'number'],
       [phase, x, y, moves ? 1 : 0]),
@@ -104,15 +109,33 @@ planePage.drawingArea = (() => {
   }
 
   return {
+    // Calls `changed` whenever the canvas's size in device pixels changes (a zoom, another
+    // screen, a new layout), and notes that size on the canvas (data-device-width, -height).
+    watch(canvas, changed) {
+      const observer = new ResizeObserver(([entry]) => {
+        const box = entry.devicePixelContentBoxSize?.[0];
+        const ratio = window.devicePixelRatio || 1;
+        canvas.dataset.deviceWidth = box ? box.inlineSize
+          : Math.round(entry.contentRect.width * ratio);
+        canvas.dataset.deviceHeight = box ? box.blockSize
+          : Math.round(entry.contentRect.height * ratio);
+        changed();
+      });
+      try {
+        observer.observe(canvas, { box: 'device-pixel-content-box' });
+      } catch {
+        observer.observe(canvas);   // a browser without it: the CSS size times the ratio
+      }
+    },
+
     create(row, name, width, height, accessibleName) {
       const canvas = document.createElement('canvas');
       canvas.id = name;
       canvas.width = width;
       canvas.height = height;
       canvas.dataset.width = width;
+      canvas.dataset.height = height;
       canvas.tabIndex = 0;
-      canvas.style.setProperty('--w', width);
-      canvas.style.setProperty('--h', height);
       planePage.window.keep(row, canvas);
       planePage.accessibility.picture(canvas, accessibleName);
       // How to turn it by hand and by keys: shown on the picture while the keyboard is on it,

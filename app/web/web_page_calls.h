@@ -82,6 +82,13 @@ EM_JS(char*, JsDecimalSeparator, (), {
   stringToUTF8(text, copy, size);
   return copy;
 });
+EM_JS(char*, JsAddress, (), {
+  const text = planePage.page.address();
+  const size = lengthBytesUTF8(text) + 1;
+  const copy = _malloc(size);
+  stringToUTF8(text, copy, size);
+  return copy;
+});
 EM_JS(void, JsRun, (), {
   planePage.page.run();
 });

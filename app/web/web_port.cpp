@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/main_window.h"
 #include "app/web/web_page_calls.h"
 
 namespace {
@@ -34,6 +35,7 @@ void TWebPort::Forget() {
   clicks_.clear();
   focusLosses_.clear();
   textChanges_.clear();
+  enters_.clear();
   screenChanged_ = nullptr;
   pointer_ = nullptr;
   wheel_ = nullptr;
@@ -50,6 +52,7 @@ void TWebPort::CreateWindow(const TWindowLayout& layout) {
   clicks_.resize(rows);
   focusLosses_.resize(rows);
   textChanges_.resize(rows);
+  enters_.resize(rows);
   JsCreateWindow(layout.clientWidth, layout.clientHeight, layout.fontHeight,
                  static_cast<int>(rows));
 }
@@ -131,6 +134,10 @@ void TWebPort::RequestFrame(std::function<void()> frame) {
   frames_.push_back(std::move(frame));
 }
 
+void TWebPort::OnEnter(const TComponent& field, std::function<void()> enter) {
+  enters_.at(layout_->RowOf(field)) = std::move(enter);
+}
+
 // The page gives the drawing area the layout's size, scaled as a whole.
 int TWebPort::AreaHeight(const TComponent& image) const { return image.height; }
 
@@ -153,6 +160,7 @@ void TWebPort::ShowMessage(const std::string& message) {
 }
 
 void TWebPort::SetAccessibleDescription(const TComponent& component, const std::string& words) {
+  ++descriptions_;
   JsSetDescription(Row(component), words.c_str());
 }
 
@@ -179,12 +187,22 @@ int TWebPort::Run() {
   return 0;
 }
 
-bool TWebPort::Click(std::size_t row) {
-  if (row >= clicks_.size() || !clicks_[row]) return false;
-  const unsigned long before = messages_;
-  clicks_[row]();
-  return messages_ == before;
+namespace {
+
+// Runs the handler at `row`; answers whether there was one and no message came of it.
+bool RunCounted(const std::vector<std::function<void()>>& handlers, std::size_t row,
+                const unsigned long& messages) {
+  if (row >= handlers.size() || !handlers[row]) return false;
+  const unsigned long before = messages;
+  handlers[row]();
+  return messages == before;
 }
+
+}  // namespace
+
+bool TWebPort::Click(std::size_t row) { return RunCounted(clicks_, row, messages_); }
+
+bool TWebPort::Enter(std::size_t row) { return RunCounted(enters_, row, messages_); }
 
 void TWebPort::FocusLost(std::size_t row) { CallAt(focusLosses_, row); }
 
@@ -194,22 +212,31 @@ void TWebPort::ScreenChanged() {
   if (screenChanged_) screenChanged_();
 }
 
-void TWebPort::Pointer(const TPointerInput& input) {
-  if (pointer_) pointer_(input);
+bool TWebPort::Settled(const std::function<void()>& hand) {
+  const unsigned long messages = messages_;
+  const unsigned long descriptions = descriptions_;
+  hand();
+  return messages_ == messages && descriptions_ != descriptions;
 }
 
-void TWebPort::Wheel(const TWheelInput& input) {
-  if (wheel_) wheel_(input);
+bool TWebPort::Pointer(const TPointerInput& input) {
+  return pointer_ && Settled([&] { pointer_(input); });
 }
 
-void TWebPort::ViewKey(TViewKey key, bool shift) {
-  if (viewKey_) viewKey_(key, shift);
+bool TWebPort::Wheel(const TWheelInput& input) {
+  return wheel_ && Settled([&] { wheel_(input); });
 }
 
-void TWebPort::Frame() {
+bool TWebPort::ViewKey(TViewKey key, bool shift) {
+  return viewKey_ && Settled([&] { viewKey_(key, shift); });
+}
+
+bool TWebPort::Frame() {
   const auto due = std::move(frames_);
   frames_.clear();
-  for (const auto& frame : due) frame();
+  return Settled([&] {
+    for (const auto& frame : due) frame();
+  });
 }
 
 std::unique_ptr<TWindowPort> StartWebPort() { return std::make_unique<TWebPort>(); }
@@ -224,6 +251,15 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int PageClick(int row) {
   try {
     return thePort != nullptr && row >= 0 && thePort->Click(static_cast<std::size_t>(row)) ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+// Enter in the field at `row`: a draw, as the draw button's; answers as PageClick does.
+EMSCRIPTEN_KEEPALIVE int PageFieldEnter(int row) {
+  try {
+    return thePort != nullptr && row >= 0 && thePort->Enter(static_cast<std::size_t>(row)) ? 1 : 0;
   } catch (...) {
     return 0;
   }
@@ -253,33 +289,72 @@ EMSCRIPTEN_KEEPALIVE void PageScreenChanged() {
 
 // The pointer on the drawing area (phase 0 pressed, 1 moved, 2 let go) in layout pixels; the
 // wheel in notches with a pinch's spread; a view key (0 to 7, as TViewKey); the next frame.
-EMSCRIPTEN_KEEPALIVE void PagePointer(int phase, double x, double y, int moves) {
+// Each answers 1 when the hand came to rest on a new picture without a message.
+EMSCRIPTEN_KEEPALIVE int PagePointer(int phase, double x, double y, int moves) {
   try {
-    if (thePort == nullptr || phase < 0 || phase > 2) return;
-    thePort->Pointer({static_cast<TPointerInput::Phase>(phase), x, y, moves != 0});
+    if (thePort == nullptr || phase < 0 || phase > 2) return 0;
+    return thePort->Pointer({static_cast<TPointerInput::Phase>(phase), x, y, moves != 0}) ? 1 : 0;
   } catch (...) {
+    return 0;
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void PageWheel(double notches, double pinch, int distance) {
+EMSCRIPTEN_KEEPALIVE int PageWheel(double notches, double pinch, int distance) {
   try {
-    if (thePort != nullptr) thePort->Wheel({notches, pinch, distance != 0});
+    return thePort != nullptr && thePort->Wheel({notches, pinch, distance != 0}) ? 1 : 0;
   } catch (...) {
+    return 0;
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void PageViewKey(int key, int shift) {
+EMSCRIPTEN_KEEPALIVE int PageViewKey(int key, int shift) {
   try {
-    if (thePort == nullptr || key < 0 || key > static_cast<int>(TViewKey::PageDown)) return;
-    thePort->ViewKey(static_cast<TViewKey>(key), shift != 0);
+    if (thePort == nullptr || key < 0 || key > static_cast<int>(TViewKey::PageDown)) return 0;
+    return thePort->ViewKey(static_cast<TViewKey>(key), shift != 0) ? 1 : 0;
   } catch (...) {
+    return 0;
   }
 }
 
-EMSCRIPTEN_KEEPALIVE void PageFrame() {
+EMSCRIPTEN_KEEPALIVE int PageFrame() {
   try {
-    if (thePort != nullptr) thePort->Frame();
+    return thePort != nullptr && thePort->Frame() ? 1 : 0;
   } catch (...) {
+    return 0;
+  }
+}
+
+// The view as the picture's description says it, for the page's word after a hand on it; the
+// text stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* PageViewWords() {
+  static std::string words;
+  try {
+    words = Form1 != nullptr ? Form1->ViewWords() : std::string();
+  } catch (...) {
+    words.clear();
+  }
+  return words.c_str();
+}
+
+// The scene and the view as the page's address writes them (app/scene_link.h); the text stays
+// until the next call.
+EMSCRIPTEN_KEEPALIVE const char* PageLink() {
+  static std::string link;
+  try {
+    link = Form1 != nullptr ? Form1->Link() : std::string();
+  } catch (...) {
+    link.clear();
+  }
+  return link.c_str();
+}
+
+// Opens the link in the page's address, as the draw button would draw it; answers whether it
+// drew without a message.
+EMSCRIPTEN_KEEPALIVE int PageOpenLink() {
+  try {
+    return Form1 != nullptr && Form1->OpenLink(PageText(JsAddress())) ? 1 : 0;
+  } catch (...) {
+    return 0;
   }
 }
 

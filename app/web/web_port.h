@@ -37,6 +37,7 @@ class TWebPort final : public TWindowPort {
   void OnClick(const TComponent& button, std::function<void()> click) override;
   void OnFocusLost(const TComponent& field, std::function<void()> focusLost) override;
   void OnTextChanged(const TComponent& field, std::function<void()> textChanged) override;
+  void OnEnter(const TComponent& field, std::function<void()> enter) override;
 
   void OnPointer(const TComponent& image,
                  std::function<void(const TPointerInput&)> pointer) override;
@@ -60,32 +61,40 @@ class TWebPort final : public TWindowPort {
   // What the page reports of the control at `row`. Click answers whether the click ended
   // without a message.
   bool Click(std::size_t row);
+  // Enter in the field at `row`; answers as Click does.
+  bool Enter(std::size_t row);
   void FocusLost(std::size_t row);
   void TextChanged(std::size_t row);
   void ScreenChanged();
-  // The hand on the drawing area, and the display's next frame.
-  void Pointer(const TPointerInput& input);
-  void Wheel(const TWheelInput& input);
-  void ViewKey(TViewKey key, bool shift);
-  void Frame();
+  // The hand on the drawing area, and the display's next frame. Each answers whether the hand
+  // came to rest on a new picture, described anew and without a message (the page then writes
+  // the view into its address and says it once).
+  bool Pointer(const TPointerInput& input);
+  bool Wheel(const TWheelInput& input);
+  bool ViewKey(TViewKey key, bool shift);
+  bool Frame();
 
  private:
   // The row of a component of the window's layout, as the page knows the control.
   int Row(const TComponent& component) const;
   // Drops the main window's handlers, with the window they were for.
   void Forget();
+  // Runs what the hand did; answers as Pointer does.
+  bool Settled(const std::function<void()>& hand);
 
   const TWindowLayout* layout_ = nullptr;
   // The main window's handlers by the control's row; empty where it gave none.
   std::vector<std::function<void()>> clicks_;
   std::vector<std::function<void()>> focusLosses_;
   std::vector<std::function<void()>> textChanges_;
+  std::vector<std::function<void()>> enters_;
   std::function<void()> screenChanged_;
   std::function<void(const TPointerInput&)> pointer_;
   std::function<void(const TWheelInput&)> wheel_;
   std::function<void(TViewKey, bool)> viewKey_;
   std::vector<std::function<void()>> frames_;  // asked for, not yet run
   unsigned long messages_ = 0;                 // shown so far, to tell a click that ended in one
+  unsigned long descriptions_ = 0;             // the picture's, set so far
   TScreenPixels pixels_{TPixelOrder::Rgba};
 };
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The window on the page: the form made from the layout, its controls kept by their row, the
-// panel that lays them out in the keyboard's order, the scale the page gives the drawing area,
-// the focus, and the keyboard (Enter on a focused button). It also starts the one namespace
+// The window on the page: the form made from the layout, its controls kept by their row in
+// the groups the page shows them in, the layout for the screen in use (style.css) with the
+// picture sized to whole device pixels and the scale that gives the drawing area, the focus,
+// and the keyboard (Enter on a focused button). It also starts the one namespace
 // the page's scripts share (web_controls.js, web_drawing_area.js, web_message_box.js,
 // web_accessibility.js, web_page.js add their parts), and hands what the user does to the
 // program (web_port.cpp) by the control's row.
@@ -22,33 +23,119 @@ planePage.window = (() => {
   const form = document.getElementById('Form1');
   const panel = document.createElement('div');
   panel.id = 'panel';
+  // The steps with their captions, in the order they are read and tabbed through; the fields
+  // with theirs in the other group, read row by row.
+  const viewOrder = ['Label22', 'Alfa', 'Label2', 'Button2', 'Button3', 'Label1', 'Label25',
+    'Button4', 'Button5', 'Label4', 'Button6', 'Label21', 'Button7', 'Label5', 'Label23',
+    'Button8', 'Button9', 'Label24', 'Button10', 'Button11', 'Label3', 'Label26', 'Button12',
+    'Button13'];
+  const groups = {};
+  for (const name of ['view', 'scene']) {
+    groups[name] = document.createElement('div');
+    groups[name].id = `${name}-group`;
+    groups[name].className = 'group';
+  }
   let controls = [];   // the page's element of each row of the layout
   let running = false; // the page has started: a focus from now on is scrolled into view
+  let scale = window.devicePixelRatio || 1;   // the drawing area's, screen pixels per pixel
+
+  const picture = () => controls.find((c) => c instanceof HTMLCanvasElement);
+  const number = (element, property) => Number(element.style.getPropertyValue(property));
 
   // Enter presses the focused button once, however long it is held; the key goes no further,
-  // so that a message opened by the press does not take it too.
+  // so that a message opened by the press does not take it too. (Enter in a field is the
+  // program's: web_page.js hands it over.)
   form.addEventListener('keydown', (event) => {
-    if (!(event.target instanceof HTMLButtonElement)) return;
     if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey) return;
+    if (!(event.target instanceof HTMLButtonElement)) return;
     event.preventDefault();
     if (!event.repeat) event.target.click();
   });
+
+  // The page's order is the order the layout in use shows: in the window the draw button
+  // comes first, as the program's keyboard order has it; where the picture, the steps and the
+  // fields come one below the other, the draw button comes last, where it is shown. The keyboard
+  // goes round the same way in both.
+  function placeDrawButton(kind) {
+    const button = panel.querySelector(':scope > button');
+    if (!button) return;
+    const last = kind !== 'window';
+    if ((panel.lastElementChild === button) === last) return;
+    const focused = document.activeElement === button;
+    if (last) panel.append(button);
+    else panel.prepend(button);
+    if (focused) button.focus({ preventScroll: true });
+  }
+
+  // The layout the style sheet chose for this screen, and the picture's size in it: whole
+  // device pixels, so that the canvas shows the program's pixels one to one. The scale the
+  // program draws at gives a picture of exactly that many pixels (the program rounds a scaled
+  // length up).
+  function layOut() {
+    const canvas = picture();
+    if (!canvas) return;
+    const root = document.documentElement;
+    const kind = getComputedStyle(root).getPropertyValue('--layout').trim();
+    const ratio = window.devicePixelRatio || 1;
+    const designedWidth = Number(canvas.dataset.width);
+    const designedHeight = Number(canvas.dataset.height);
+    const viewWidth = root.clientWidth;
+    // The window leaves room below it for the page's footer.
+    const footer = document.getElementById('page-footer')?.offsetHeight ?? 0;
+    const viewHeight = window.innerHeight - (kind === 'window' ? footer : 0);
+    const rem = parseFloat(getComputedStyle(root).fontSize);
+    let width;   // CSS pixels
+    if (kind === 'window') {
+      const formWidth = number(form, '--form-w');
+      const formHeight = number(form, '--form-h');
+      width = designedWidth * Math.min(viewWidth / formWidth, viewHeight / formHeight);
+    } else {
+      const padding = parseFloat(getComputedStyle(form).paddingLeft);
+      const room = viewWidth - 2 * padding;
+      width = kind === 'landscape'
+        ? Math.min((viewHeight - 2 * padding) * designedWidth / designedHeight,
+          room - 12.5 * rem)
+        : Math.min(room, Math.max(viewHeight - 19 * rem, 12 * rem) *
+          designedWidth / designedHeight);
+    }
+    const deviceWidth = Math.max(1, Math.floor(width * ratio + 1e-6));
+    scale = deviceWidth / designedWidth;
+    if (Math.ceil(designedWidth * scale) > deviceWidth) {
+      scale = (deviceWidth - 1e-6) / designedWidth;
+    }
+    const deviceHeight = scale > 1 ? Math.ceil(designedHeight * scale)
+      : designedHeight * deviceWidth / designedWidth;
+    placeDrawButton(kind);
+    canvas.style.setProperty('--picture-w', `${deviceWidth / ratio}px`);
+    canvas.style.setProperty('--picture-h', `${deviceHeight / ratio}px`);
+    if (kind === 'window') {
+      const u = deviceWidth / (designedWidth * ratio);
+      // Centred, on whole device pixels.
+      const at = (room, size) => `${Math.max(0, Math.round((room - size) / 2 * ratio)) / ratio}px`;
+      root.style.setProperty('--u', `${u}px`);
+      form.style.setProperty('--form-x', at(viewWidth, number(form, '--form-w') * u));
+      form.style.setProperty('--form-y', at(viewHeight, number(form, '--form-h') * u));
+    }
+  }
 
   return {
     form,
     panel,
     control: (row) => controls[row],
-    // Keeps the element made for the row; the drawing area leads the form, the rest are the
-    // panel's.
+    // Keeps the element made for the row: the drawing area leads the form; the draw button
+    // leads the panel, then the steps' group and the fields' group.
     keep(row, element) {
       controls[row] = element;
       if (element instanceof HTMLCanvasElement) form.prepend(element);
-      else panel.append(element);
+      else if (viewOrder.includes(element.id)) groups.view.append(element);
+      else if (element instanceof HTMLButtonElement) panel.prepend(element);
+      else groups.scene.append(element);
     },
     // The row of a control by its name (the element's id), for the page's own calls.
     rowOf: (name) => controls.findIndex((element) => element?.id === name),
 
     destroy() {
+      for (const group of Object.values(groups)) group.replaceChildren();
       panel.replaceChildren();
       form.replaceChildren();
       controls = [];
@@ -61,25 +148,32 @@ planePage.window = (() => {
       form.style.setProperty('--form-w', width);
       form.style.setProperty('--form-h', height);
       document.documentElement.style.setProperty('--window-font', fontHeight);
+      panel.append(groups.view, groups.scene);
       form.append(panel);
     },
 
-    // The keyboard's order is the page's order: the focusable controls follow the captions in
-    // that order, which is also the order a screen reader reads them in.
+    // The page's order is the reading order, which is also the keyboard's: the draw button
+    // (or last, see placeDrawButton), the steps, the fields row by row, each caption before what
+    // it names.
     setTabOrder(rows) {
-      // The picture, first in the order, already leads the form.
-      for (const row of rows) {
-        if (!(controls[row] instanceof HTMLCanvasElement)) panel.append(controls[row]);
-      }
+      const rank = (element) => viewOrder.indexOf(element.id);
+      groups.view.append(...[...groups.view.children].sort((a, b) => rank(a) - rank(b)));
+      const place = (c) => [number(c, '--y'), Number(c.dataset.left)];
+      groups.scene.append(...[...groups.scene.children].sort((a, b) => {
+        const [ay, ax] = place(a);
+        const [by, bx] = place(b);
+        return ay - by || ax - bx;
+      }));
       // The panel begins at its leftmost control; the controls are placed from there.
-      const placed = [...panel.children];
+      const placed = controls.filter((c) => c && !(c instanceof HTMLCanvasElement));
       const panelLeft = Math.min(...placed.map((c) => Number(c.dataset.left)));
       const panelRight = Math.max(...placed.map((c) =>
-        Number(c.dataset.left) + Number(c.style.getPropertyValue('--w'))));
+        Number(c.dataset.left) + number(c, '--w')));
       for (const c of placed) c.style.setProperty('--x', Number(c.dataset.left) - panelLeft);
       document.documentElement.style.setProperty('--panel-x', panelLeft);
       document.documentElement.style.setProperty('--panel-w', panelRight - panelLeft);
       planePage.controls.orderFields(rows);
+      layOut();
     },
 
     // While the message is open the focus waits for it to close.
@@ -95,32 +189,39 @@ planePage.window = (() => {
       if (selectAll) field.select();
     },
 
-    // Screen pixels per picture pixel: the canvas's width on the page at the screen's ratio.
+    // Screen pixels per picture pixel: the picture's width on the screen, in device pixels,
+    // over its designed width; laid out anew first, as a browser may change the pixel ratio
+    // without a word (a zoom, another screen).
     screenScale() {
-      const canvas = controls.find((c) => c instanceof HTMLCanvasElement);
-      if (!canvas) return window.devicePixelRatio || 1;
-      const shown = canvas.getBoundingClientRect().width;
-      const designed = Number(canvas.dataset.width);
-      if (!(shown > 0) || !(designed > 0)) return window.devicePixelRatio || 1;
-      return shown * (window.devicePixelRatio || 1) / designed;
+      layOut();
+      return scale;
     },
 
-    // From now on the window follows the page: what fits in a field changes with the page's
-    // size (a phone turned) and its font, and so may the drawing area's scale, at which the
-    // next picture is drawn.
+    // From now on the window follows the page: a new size (a phone turned, a window resized),
+    // a zoom or a screen of another pixel ratio lays the page out again, what fits in a field
+    // changes, and a new scale is the program's to draw at.
     start() {
       running = true;
-      let scale = this.screenScale();
+      let drawnAt = scale;
       const refit = () => {
+        layOut();
         planePage.controls.refitFields();
-        const now = this.screenScale();
-        if (now !== scale) {
-          scale = now;
+        if (scale !== drawnAt) {
+          drawnAt = scale;
           planePage.program.screenChanged();
         }
       };
       window.addEventListener('resize', refit);
+      // Another screen's pixel ratio without a new size.
+      const watchRatio = () => {
+        matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`)
+          .addEventListener('change', () => { refit(); watchRatio(); }, { once: true });
+      };
+      watchRatio();
       document.fonts.ready.then(refit);
+      // The page's own size changes too (a scroll bar comes or goes).
+      new ResizeObserver(refit).observe(document.documentElement);
+      planePage.drawingArea.watch(picture(), refit);
     },
   };
 })();

@@ -21,6 +21,7 @@ struct TWin32Control {
   std::function<void()> onClick;
   std::function<void()> onFocusLost;
   std::function<void()> onChanged;
+  std::function<void()> onEnter;  // a field's
   std::wstring toolTip;
   std::unique_ptr<TDrawingAreaWindow> area;  // the drawing area's only
 };

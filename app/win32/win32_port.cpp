@@ -59,6 +59,10 @@ void TWin32Port::OnFocusLost(const TComponent& field, std::function<void()> focu
   window_.ControlOf(field).onFocusLost = std::move(focusLost);
 }
 
+void TWin32Port::OnEnter(const TComponent& field, std::function<void()> enter) {
+  window_.ControlOf(field).onEnter = std::move(enter);
+}
+
 void TWin32Port::OnTextChanged(const TComponent& field, std::function<void()> textChanged) {
   window_.ControlOf(field).onChanged = std::move(textChanged);
 }

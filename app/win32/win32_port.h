@@ -28,6 +28,7 @@ class TWin32Port final : public TWindowPort {
   void ShowFieldStart(const TComponent& field) override;
   void OnClick(const TComponent& button, std::function<void()> click) override;
   void OnFocusLost(const TComponent& field, std::function<void()> focusLost) override;
+  void OnEnter(const TComponent& field, std::function<void()> enter) override;
   void OnTextChanged(const TComponent& field, std::function<void()> textChanged) override;
   void OnPointer(const TComponent& image,
                  std::function<void(const TPointerInput&)> pointer) override;

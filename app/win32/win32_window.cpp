@@ -242,11 +242,15 @@ void TWin32Window::Show() {
 bool TWin32Window::PreTranslate(const MSG& message) const {
   if (message.message != WM_KEYDOWN || message.wParam != VK_RETURN) return false;
   const TWin32Control* control = ControlOfHandle(GetFocus());
-  if (control == nullptr || control->component->kind != TComponentKind::Button) return false;
+  if (control == nullptr) return false;
+  const TComponentKind kind = control->component->kind;
+  if (kind != TComponentKind::Button && kind != TComponentKind::Edit) return false;
   // Held down, the key repeats: only its first press counts. Ctrl+Enter and Alt+Enter are not
-  // presses of the button.
+  // presses of the button, nor a draw from a field.
   const bool repeated = (message.lParam & kRepeated) != 0;
-  if (!repeated && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU)) Notify(control->onClick);
+  if (!repeated && !IsHeld(VK_CONTROL) && !IsHeld(VK_MENU)) {
+    Notify(kind == TComponentKind::Button ? control->onClick : control->onEnter);
+  }
   return true;
 }
 

@@ -47,8 +47,8 @@ class TWin32Window {
   void OnScreenChanged(std::function<void()> moved) { onScreenChanged_ = std::move(moved); }
 
   // Handles a key that the dialog manager would not give its desktop meaning: Enter (and the
-  // keypad's Enter) on a focused button presses it, once however long it is held, and not with
-  // Ctrl or Alt. True if the message was used.
+  // keypad's Enter) on a focused button presses it, and in a field tells the field's onEnter,
+  // once however long it is held, and not with Ctrl or Alt. True if the message was used.
   bool PreTranslate(const MSG& message) const;
 
   // Runs `frame` once, when the messages already waiting have been handled; none after

@@ -10,7 +10,9 @@
 #   bind_into_root SRC DEST  bind-mounts SRC at ROOT/DEST (after enter_root)
 #   trust_host_authorities   lets ROOT trust the certificate authorities this machine added
 #                            (npm's https requests fail without them where a proxy signs)
-#   in_root CMD...           runs CMD in ROOT with a clean environment (pass VAR=value first)
+#   in_root CMD...           runs CMD in ROOT with a clean environment and no locale (LANG
+#                            unset, the POSIX locale, as in a plain container or chroot); pass
+#                            VAR=value first
 #   leave_root               ends every process inside ROOT and unmounts everything under it
 #   mounted_under DIR        whether anything is mounted at or under DIR
 
@@ -91,7 +93,7 @@ trust_host_authorities() {
 
 in_root() {
   chroot "$ROOT" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-    HOME=/root TERM=dumb LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+    HOME=/root TERM=dumb DEBIAN_FRONTEND=noninteractive "$@"
 }
 
 root_processes() {

@@ -264,7 +264,7 @@ class MainWindowTest : public QObject {
       const Outcome after = Press(KeySteps(row.keys), window_);
       QVERIFY2(after.finished, what);
       const std::vector<std::string> expected = Words(row.outcome);
-      if (expected.at(0) == "presses") {
+      if (expected.at(0) == "presses" || expected.at(0) == "draws") {
         QVERIFY2(!after.messageOpen, what);
         QVERIFY2(after.cycles == cycles + std::stod(expected.at(1)), what);
       } else if (row.outcome == "message open") {

@@ -187,6 +187,8 @@ take_focus() {
     xdotool mousemove $((left + x)) $((top + y)) mousedown 1 sleep 0.1 \
       mousemove $((left + ax)) $((top + ay)) sleep 0.1 mouseup 1
     sleep 0.3
+  elif [[ $1 == Image1 ]]; then
+    drag 1 0 0  # a press that does not move turns nothing
   else
     click "$1"
   fi
@@ -220,14 +222,18 @@ no_message_box() {
     return 1
   fi
 }
-# Which control has the focus: a button is pressed with Space; a field gets a "5" at its end (or,
-# where its whole text should be selected, its good text and a "5" over everything) and the draw
-# button is pressed. Either way the picture tells what happened.
+# Which control has the focus: a button is pressed with Space; the picture is given its key for
+# Alfa +; a field gets a "5" at its end (or, where its whole text should be selected, its good
+# text and a "5" over everything) and the draw button is pressed. Either way the picture tells
+# what happened.
 check_focus() {
   local what=$1 control=$2 selected=$3
   if [[ $control == Button* ]]; then
     keys space
     presses+=("${control#Button}")
+  elif [[ $control == Image1 ]]; then
+    keys Left  # the picture's key for Alfa +
+    presses+=(2)
   else
     local i
     i=$(field_index "$control")
@@ -253,10 +259,14 @@ act_out_row() {
   set_scene "$kind"
   take_focus "$control"
   press_keys "${pressed_keys[@]}"
+  local n
   case $outcome in
     "presses "*)
-      local n
       for ((n = 0; n < ${outcome#presses }; n++)); do presses+=("${control#Button}"); done
+      compare_picture "row$row" "${texts[@]}" "${presses[@]}"
+      ;;
+    "draws "*)
+      for ((n = 0; n < ${outcome#draws }; n++)); do presses+=(1); done
       compare_picture "row$row" "${texts[@]}" "${presses[@]}"
       ;;
     "message open")

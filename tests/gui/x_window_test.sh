@@ -53,7 +53,14 @@ failed=0
 for scale in 1.25 1.5 2; do
   QT_SCALE_FACTOR=$scale "$executable" >"$work/program.log" 2>&1 &
   program=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --class plane-intersection | head -n1 || true)
+  # A search gives up at the first window that goes while it looks (the last scale's program
+  # closing, a window the toolkit makes and drops at start): look again until one is found.
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --class plane-intersection 2>/dev/null | head -n1 || true)
+    [[ -n $window ]] && break
+    sleep 0.2
+  done
   [[ -n $window ]] || { echo "no window at scale $scale" >&2; cat "$work/program.log" >&2; exit 1; }
   # The window manager has framed the window once it states the frame's extents.
   timeout 10 bash -c "until xprop -id $window _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; do sleep 0.1; done"

@@ -25,10 +25,11 @@ function parseKey(text, where) {
   return { key, modifiers, held };
 }
 
-// presses N, message open, message closed, selected F, focus F.
+// presses N, draws N, message open, message closed, selected F, focus F.
 function parseOutcome(text, where) {
   let m;
   if ((m = text.match(/^presses (\d+)$/))) return { kind: 'presses', count: Number(m[1]) };
+  if ((m = text.match(/^draws (\d+)$/))) return { kind: 'draws', count: Number(m[1]) };
   if (text === 'message open') return { kind: 'message open' };
   if ((m = text.match(/^message closed, selected (\w+)$/))) {
     return { kind: 'message closed', selected: m[1] };

@@ -14,6 +14,8 @@ const types = {
   '.js': 'text/javascript; charset=utf-8',
   '.css': 'text/css; charset=utf-8',
   '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2',
   '.png': 'image/png',
   '.svg': 'image/svg+xml',
   '.txt': 'text/plain; charset=utf-8',
@@ -21,13 +23,18 @@ const types = {
 
 // Serves `folder` on 127.0.0.1 as a plain static host does: gzip for text when asked, and a
 // validator, so that asking again for an unchanged file transfers no body. Counts the bytes of
-// the bodies it sends.
+// the bodies it sends. `headers` go with every answer (a strict host's policy, say); a file's
+// path in `replaced` is answered with that text instead (a new upload), one in `missing` not
+// at all.
 export class StaticServer {
-  constructor(folder) {
+  constructor(folder, { headers = {} } = {}) {
     this.folder = path.resolve(folder);
     this.server = null;
     this.port = 0;
     this.bodyBytes = 0;
+    this.headers = headers;
+    this.replaced = new Map();
+    this.missing = new Set();
   }
 
   async start() {
@@ -40,15 +47,20 @@ export class StaticServer {
       }
       try {
         if (statSync(file).isDirectory()) file = path.join(file, 'index.html');
+        const name = path.relative(this.folder, file);
+        if (this.missing.has(name)) throw new Error(`${name} is missing`);
         const stat = statSync(file);
-        const tag = `"${stat.size}-${stat.mtimeMs}"`;
+        const replacement = this.replaced.get(name);
+        const tag = replacement === undefined ? `"${stat.size}-${stat.mtimeMs}"`
+          : `"${replacement.length}-replaced"`;
         const type = types[path.extname(file)] ?? 'application/octet-stream';
-        const headers = { 'Content-Type': type, 'Cache-Control': 'no-cache', ETag: tag };
+        const headers = { ...this.headers, 'Content-Type': type, 'Cache-Control': 'no-cache',
+          ETag: tag };
         if (request.headers['if-none-match'] === tag) {
           response.writeHead(304, headers).end();
           return;
         }
-        let body = readFileSync(file);
+        let body = replacement === undefined ? readFileSync(file) : Buffer.from(replacement);
         if (type !== 'image/png' && /gzip/.test(request.headers['accept-encoding'] ?? '')) {
           body = zlib.gzipSync(body, { level: 9 });
           headers['Content-Encoding'] = 'gzip';

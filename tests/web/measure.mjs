@@ -3,7 +3,7 @@
 // bytes a first visit transfers (`transfer`; gzip, as the server sends them, the offline
 // copy's requests included), the milliseconds from navigation to a usable window on a reload
 // with the offline copy in place (`reload`), and from a click on a step button to the new
-// picture on the canvas (`click`). scripts/measure-web.sh takes the medians.
+// picture on the canvas at pixel ratio 2 (`click`). scripts/measure-web.sh takes the medians.
 // Usage: node measure.mjs PAGE-FOLDER [RUNS]
 
 import { StaticServer, launch, ready, scene, typeScene } from './harness.mjs';
@@ -48,7 +48,9 @@ for (let i = 0; i < runs; ++i) {
   reloads.push((await page.evaluate(() => window.planeReadyAt)).toFixed(1));
 }
 
-// Clicks: from the button's click to the new picture put on the canvas, both in one task.
+// Clicks: from the button's click to the new picture put on the canvas, both in one task, on a
+// screen of pixel ratio 2.
+await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 2 });
 await typeScene(page, scene);
 await page.click('#Button1');
 const clicks = await page.evaluate((count) => {

@@ -1,0 +1,163 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "working/exact_numbers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Primes below 4096, grouped so that each group's product fits in 64 bits: one long division
+// per group tells which of its primes divide a number. Trial division by them keeps the cost
+// of simplifying a root bounded for thousand-digit radicands, and simplifies fully every
+// radicand below 4096³.
+struct PrimeGroup {
+  std::uint64_t product = 1;
+  std::vector<unsigned> primes;
+};
+
+const std::vector<PrimeGroup>& SmallPrimeGroups() {
+  static const std::vector<PrimeGroup> groups = [] {
+    constexpr unsigned kBound = 4096;
+    std::vector<bool> composite(kBound, false);
+    std::vector<PrimeGroup> found(1);
+    for (unsigned p = 2; p < kBound; ++p) {
+      if (composite[p]) continue;
+      for (unsigned q = p * p; q < kBound; q += p) composite[q] = true;
+      if (found.back().product > UINT64_MAX / p) found.emplace_back();
+      found.back().product *= p;
+      found.back().primes.push_back(p);
+    }
+    return found;
+  }();
+  return groups;
+}
+
+// Whether the value may be a square: squares leave only certain remainders modulo 64, 63, 65
+// and 11, which rule out all but about 1 in 150 other numbers without taking a root.
+bool MayBeSquare(const Integer& value) {
+  const auto r = Integer(value % 2882880u).convert_to<std::uint64_t>();  // 64 · 63 · 65 · 11
+  const auto isResidue = [r](std::uint64_t m) {
+    for (std::uint64_t x = 0; x < m; ++x) {
+      if (x * x % m == r % m) return true;
+    }
+    return false;
+  };
+  return isResidue(64) && isResidue(63) && isResidue(65) && isResidue(11);
+}
+
+// How often the factor divides the value (> 0), with the value divided by it that often.
+std::size_t TakeOut(Integer& value, unsigned factor) {
+  std::size_t count = 0;
+  while (value % factor == 0) {
+    value /= factor;
+    ++count;
+  }
+  return count;
+}
+
+// The digits of |value| with a decimal separator placed so that they mean
+// |value| / 10^decimals; no trailing zeros after the separator.
+std::string DecimalDigits(const Integer& value, std::size_t decimals, std::string_view separator) {
+  std::string digits = Magnitude(value).str();
+  if (decimals == 0) return digits;
+  if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
+  std::string result = digits.substr(0, digits.size() - decimals);
+  std::string fraction = digits.substr(digits.size() - decimals);
+  fraction.erase(fraction.find_last_not_of('0') + 1);
+  if (!fraction.empty()) result += std::string(separator) + fraction;
+  return result;
+}
+
+}  // namespace
+
+Integer Magnitude(const Integer& value) { return value < 0 ? Integer(-value) : value; }
+
+Integer PowerOfTen(long long power) {
+  Integer result = 1;
+  Integer base = 10;
+  for (auto e = static_cast<unsigned long long>(power); e != 0; e >>= 1) {
+    if (e & 1) result *= base;
+    if (e > 1) base *= base;
+  }
+  return result;
+}
+
+Fraction Reduced(Integer numerator, Integer denominator) {
+  if (denominator < 0) {
+    numerator = -numerator;
+    denominator = -denominator;
+  }
+  const Integer divisor = boost::multiprecision::gcd(numerator, denominator);
+  if (divisor > 1) {
+    numerator /= divisor;
+    denominator /= divisor;
+  }
+  return {std::move(numerator), std::move(denominator)};
+}
+
+Fraction Scaled(const Integer& value, long long power) {
+  if (power >= 0) return {value * PowerOfTen(power), 1};
+  return Reduced(value, PowerOfTen(-power));
+}
+
+RootNumber SquareRoot(const Integer& value) {
+  if (value == 0) return {{0, 1}, 1};
+  Integer rest = value;  // not yet divided by a small prime
+  Integer outside = 1;
+  Integer inside = 1;
+  for (const PrimeGroup& group : SmallPrimeGroups()) {
+    // Below p², rest has no square factor of p or a larger prime.
+    if (rest < Integer(group.primes.front()) * group.primes.front()) break;
+    const auto remainder = Integer(rest % group.product).convert_to<std::uint64_t>();
+    for (const unsigned p : group.primes) {
+      if (remainder % p != 0) continue;
+      const std::size_t count = TakeOut(rest, p);
+      for (std::size_t i = 0; i < count / 2; ++i) outside *= p;
+      if (count % 2 == 1) inside *= p;
+    }
+  }
+  if (MayBeSquare(rest)) {
+    const Integer root = boost::multiprecision::sqrt(rest);
+    if (root * root == rest) return {{outside * root, 1}, std::move(inside)};
+  }
+  inside *= rest;
+  return {{std::move(outside), 1}, std::move(inside)};
+}
+
+RootNumber SquareRootOf(const Fraction& value) {
+  // √(a/b) = √(a·b)/b
+  RootNumber root = SquareRoot(value.numerator * value.denominator);
+  root.coefficient = Reduced(root.coefficient.numerator, value.denominator);
+  return root;
+}
+
+ShownNumber Shown(const Integer& value) { return {value < 0, Magnitude(value).str(), "", ""}; }
+
+ShownNumber Shown(const Fraction& value, std::string_view decimalSeparator) {
+  // A denominator 2^a·5^b ends as a decimal with max(a, b) places.
+  Integer rest = value.denominator;
+  const std::size_t twos = TakeOut(rest, 2);
+  const std::size_t fives = TakeOut(rest, 5);
+  if (rest == 1) {
+    Integer digits = value.numerator;
+    for (std::size_t i = twos; i < fives; ++i) digits *= 2;
+    for (std::size_t i = fives; i < twos; ++i) digits *= 5;
+    return {value.numerator < 0, DecimalDigits(digits, std::max(twos, fives), decimalSeparator), "",
+            ""};
+  }
+  return {value.numerator < 0, Magnitude(value.numerator).str(), "", value.denominator.str()};
+}
+
+ShownNumber Shown(const RootNumber& value, std::string_view decimalSeparator) {
+  if (value.radicand == 1 || value.coefficient.numerator == 0) {
+    return Shown(value.coefficient, decimalSeparator);
+  }
+  // With a root, always k√m/q: a decimal before a root reads badly.
+  const Fraction& k = value.coefficient;
+  ShownNumber shown = Shown(k.numerator);
+  shown.root = value.radicand.str();
+  if (k.denominator != 1) shown.denominator = k.denominator.str();
+  return shown;
+}

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The exact numbers of the working: Boost's arbitrary-precision integers, fractions in lowest
+// terms and simplified square roots. Boost stays inside working/ and its tests: the panel's
+// code sees only the shown content (working.h).
+
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <string_view>
+
+#include "working/working_content.h"
+
+using Integer = boost::multiprecision::cpp_int;
+
+// |value|.
+Integer Magnitude(const Integer& value);
+
+// 10^power for power ≥ 0.
+Integer PowerOfTen(long long power);
+
+// numerator / denominator in lowest terms, denominator > 0.
+struct Fraction {
+  Integer numerator = 0;
+  Integer denominator = 1;
+};
+
+// Reduces numerator / denominator; the denominator must not be zero.
+Fraction Reduced(Integer numerator, Integer denominator);
+
+// value × 10^power, exactly.
+Fraction Scaled(const Integer& value, long long power);
+
+// coefficient × √radicand with the radicand free of the square factors found (see SquareRoot).
+struct RootNumber {
+  Fraction coefficient;
+  Integer radicand = 1;
+};
+
+// √value for value ≥ 0, as k√m: every square factor of a prime below 4096 is taken out of the
+// root, and so is what is left when it is itself a square; a larger prime squared that shares
+// the radicand with another large prime stays inside (finding it means factoring).
+RootNumber SquareRoot(const Integer& value);
+
+// √(numerator / denominator) with the root taken out of the denominator: √6/6, not 1/√6.
+RootNumber SquareRootOf(const Fraction& value);
+
+// The number as shown: an integer, a terminating decimal with the separator, or a fraction in
+// lowest terms; a root after its coefficient.
+ShownNumber Shown(const Fraction& value, std::string_view decimalSeparator);
+ShownNumber Shown(const RootNumber& value, std::string_view decimalSeparator);
+ShownNumber Shown(const Integer& value);
