@@ -39,12 +39,13 @@ wine "$exe" >/dev/null 2>&1 &
 program=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
 sleep 1
-# The focus starts in the first field; Tab walks the fields and then reaches the draw button.
+# The focus starts in the first field; Tab walks the fields, the picture, and then reaches the
+# draw button.
 for value in "${demo_scene[@]}"; do
   xdotool type --delay 25 -- "$value"
   xdotool key Tab
 done
-xdotool key Return
+xdotool key Tab Return
 xdotool mousemove 1200 1000
 sleep 1
 

@@ -76,12 +76,13 @@ grep -q 'xdg_toplevel@[0-9]*\.set_app_id("plane-intersection")' "$work/stderr" |
   fail "the window's app id is not plane-intersection"
 sleep 1  # shown and given the keyboard by the compositor
 
-# The focus is in the first field: the scene, Tab after each number, Enter on the draw button.
+# The focus is in the first field: the scene, Tab after each number, Tab past the picture, Enter
+# on the draw button.
 for value in "${scene[@]}"; do
   xdotool type --delay 25 -- "$value"
   keys Tab
 done
-keys Return
+keys Tab Return
 place=$(wait_for_picture "$work/reference.ppm")
 if [[ -z $place ]]; then
   [[ -z ${KEEP_SHOTS:-} ]] || cp "$work/screen.png" "$KEEP_SHOTS/wayland-window.png"
@@ -89,11 +90,11 @@ if [[ -z $place ]]; then
 fi
 echo "the demo scene drawn equal to the reference, at $place on the screen"
 
-# Back to the last field (its text selected), a letter instead of its number, draw: a message
-# box, the main window's child.
-keys shift+Tab
+# Back past the picture to the last field (its text selected), a letter instead of its number,
+# draw: a message box, the main window's child.
+keys shift+Tab shift+Tab
 xdotool type -- "x"
-keys Tab Return
+keys Tab Tab Return
 box=''
 for _ in $(seq 50); do
   box=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Presek ravnin")' "$work/stderr" | tail -n1 |
@@ -136,7 +137,7 @@ for value in "${scene[@]}"; do
   xdotool type --delay 25 -- "$value"
   keys Tab
 done
-keys Return
+keys Tab Return
 sleep 1
 # The main window's surface, and the last size it gave the compositor (title bar included), in
 # the output's pixels (the output itself has scale 1; the 150 % is the program's).

@@ -70,6 +70,21 @@ start() {
   left=$X top=$Y
   sleep 0.5
 }
+# Drags on the picture with a mouse button (1 left, 3 right) from its middle by (DX, DY) pixels
+# at 100 %, in steps, then leaves the pointer off the picture, where no tooltip covers it.
+drag() {
+  local button=$1 dx=$2 dy=$3 x y i
+  read -r x y < <(centre Image1)
+  xdotool mousemove $((left + x)) $((top + y)) mousedown "$button"
+  for i in 1 2 3 4 5; do
+    xdotool mousemove $((left + x + dx * i / 5)) $((top + y + dy * i / 5))
+    sleep 0.05
+  done
+  xdotool mouseup "$button"
+  sleep 0.3
+  read -r x y < <(centre Button1)
+  xdotool mousemove $((left + x)) $((top + y))
+}
 click() {  # a component by its name, at 100 %
   local x y
   read -r x y < <(centre "$1")
@@ -78,11 +93,13 @@ click() {  # a component by its name, at 100 %
 }
 keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 25 -- "$1"; }
-# Types the scene from the focused field on, Tab after each number: the focus ends on Button1.
+# Types the scene from the focused field on, Tab after each number and past the picture: the
+# focus ends on Button1.
 type_scene() {
   local first=$1
   type_text "$first"; keys Tab
   for value in "${scene[@]:1}"; do type_text "$value"; keys Tab; done
+  keys Tab
 }
 message_box_shows() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Presek ravnin$' >/dev/null 2>&1
@@ -170,6 +187,8 @@ take_focus() {
     xdotool mousemove $((left + x)) $((top + y)) mousedown 1 sleep 0.1 \
       mousemove $((left + ax)) $((top + ay)) sleep 0.1 mouseup 1
     sleep 0.3
+  elif [[ $1 == Image1 ]]; then
+    drag 1 0 0  # a press that does not move turns nothing
   else
     click "$1"
   fi
@@ -203,14 +222,18 @@ no_message_box() {
     return 1
   fi
 }
-# Which control has the focus: a button is pressed with Space; a field gets a "5" at its end (or,
-# where its whole text should be selected, its good text and a "5" over everything) and the draw
-# button is pressed. Either way the picture tells what happened.
+# Which control has the focus: a button is pressed with Space; the picture is given its key for
+# Alfa +; a field gets a "5" at its end (or, where its whole text should be selected, its good
+# text and a "5" over everything) and the draw button is pressed. Either way the picture tells
+# what happened.
 check_focus() {
   local what=$1 control=$2 selected=$3
   if [[ $control == Button* ]]; then
     keys space
     presses+=("${control#Button}")
+  elif [[ $control == Image1 ]]; then
+    keys Left  # the picture's key for Alfa +
+    presses+=(2)
   else
     local i
     i=$(field_index "$control")
@@ -282,15 +305,24 @@ for exe in "${exes[@]}"; do
   keys Return
   message_box_closes || fail "Enter did not close the message box"
   # The window works on: the numbers, then Enter on the draw button (Tab from the last field
-  # reaches it), Space on a step button, and clicks on others.
+  # and the picture reaches it), Space on a step button, and clicks on others.
   click Edit7
   type_scene "${scene[0]}"
   keys Return
   keys Tab space                                          # Button2: alfa +10
   for button in 4 8 7 7 13 11; do click "Button$button"; done
   compare_picture steps "${scene[@]}" 1 2 4 8 7 7 13 11
+  # A drag on the picture turns the view after the presses (alfa -50, beta 70, zoom 180,
+  # distance 290, shifts 110 and -260): 130 pixels right and 65 down, at 3.25 pixels a degree,
+  # are 40 and 20 degrees; a right-button drag moves the picture by its pixels.
+  drag 1 130 65
+  drag 3 -25 15
+  compare_picture dragged "${scene[@]}" 1 2 4 8 7 7 13 11 view=-90,50,180,290,85,-275
+  # The picture's keys are the step buttons: the arrows turn, Shift + arrows move.
+  keys Left shift+Up
+  compare_picture keys "${scene[@]}" 1 2 4 8 7 7 13 11 view=-90,50,180,290,85,-275 2 10
   close_window
-  echo "picture equal to the reference after eight presses; exit code 0"
+  echo "picture equal to the reference after eight presses, two drags and two keys; exit code 0"
 
   start C.UTF-8
   act_out_behaviour_table
@@ -305,7 +337,7 @@ for exe in "${exes[@]}"; do
   keys Return
   message_box_closes || fail "Enter did not close the message box"
   type_text "1,5"                                         # over Edit7's text, left selected
-  keys --repeat 18 Tab                                    # on to Button1
+  keys --repeat 19 Tab                                    # past the picture on to Button1
   keys Return
   compare_picture slovenian 1.5 "${scene[@]:1}" 1
   close_window

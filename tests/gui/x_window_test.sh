@@ -3,8 +3,8 @@
 # The window on a real X server with a window manager, on a 1366 × 768 screen enlarged by
 # 1.25, 1.5 and 2: the whole window, frame included, lies on the screen; where it fits at the
 # screen's scale it opens at that scale, otherwise at a smaller one (still 1 or more); the
-# focus is in the first field so that the scene is typed at once, Tab leads to the draw button
-# and Enter presses it, and the red line of the picture on screen is evenly thick at the
+# focus is in the first field so that the scene is typed at once, Tab leads past the picture to
+# the draw button and Enter presses it, and the red line of the picture on screen is evenly thick at the
 # window's scale.
 # Usage: x_window_test.sh program line_thickness window-layout-table
 set -euo pipefail
@@ -103,13 +103,14 @@ for scale in 1.25 1.5 2; do
       { echo "  the window does not fit at the screen's scale but kept it" >&2; failed=1; }
   fi
 
-  # Type the scene straight away, Tab to the draw button after the last field, press Enter.
+  # Type the scene straight away, Tab past the picture to the draw button after the last field,
+  # press Enter.
   timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
   for value in "${scene[@]}"; do
     xdotool type --delay 5 -- "$value"
     xdotool key Tab
   done
-  xdotool key Return
+  xdotool key Tab Return
 
   shot="$work/shot-$scale.png"
   area_width=$(awk -v s="$window_scale" -v w="$image_width" 'BEGIN { v = w * s; print (v == int(v)) ? v : int(v) + 1 }')
