@@ -232,7 +232,9 @@ check_focus() {
     keys space
     presses+=("${control#Button}")
   elif [[ $control == Image1 ]]; then
-    keys Left  # the picture's key for Alfa +
+    # The picture's key for Alfa +; then Tab, so that the focus ring drawn over the picture's
+    # edge goes before the picture is compared.
+    keys Left Tab
     presses+=(2)
   else
     local i
