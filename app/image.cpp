@@ -40,8 +40,10 @@ void TImage::MatchScreenCopy() {
   }
   if (screen_ && screen_->scale == scale_) return;
   const TBitmap& picture = *surface_.Picture();
-  TBitmap copy(ScaledLength(picture.Width(), scale_), ScaledLength(picture.Height(), scale_));
-  screen_ = std::make_unique<TScreenCopy>(std::move(copy), scale_, *recorded_);
+  const TColor topByte = Port().ScreenCopyTopByte();
+  TBitmap copy(ScaledLength(picture.Width(), scale_), ScaledLength(picture.Height(), scale_),
+               clWhite | topByte);
+  screen_ = std::make_unique<TScreenCopy>(std::move(copy), scale_, *recorded_, topByte);
   record_->Replay(screen_->canvas);
   showWhole_ = true;
 }

@@ -102,6 +102,10 @@ class TWindowPort {
   // all of it. The port copies what it needs during the call: the bitmap may be gone after.
   virtual void ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                            const TRect& changed) = 0;
+  // The top byte of every pixel of a copy at the screen's resolution that ShowPicture is given:
+  // 0, as in the program's pixels, or kOpaqueTopByte for a port that shows such a copy's bytes
+  // as they lie (R, G, B, A) and so needs no converted copy of its own.
+  virtual TColor ScreenCopyTopByte() const { return 0; }
   // A failure's message, modal to the window, titled with the program's name. The main window
   // may move the focus just before; once the message is closed the focus is where it was when
   // the message opened.

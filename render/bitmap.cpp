@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -14,7 +15,11 @@ void FillPixels(TColor* first, std::size_t count, TColor colour) {
   static_assert(sizeof(TColor) == 4, "rep stosl stores 4 bytes at a time");
   asm volatile("rep stosl" : "+D"(first), "+c"(count) : "a"(colour) : "memory");
 #else
-  std::fill(first, first + count, colour);
+  // Elsewhere (WebAssembly above all) two pixels at a time, in 8-byte stores.
+  const std::uint64_t pair = (std::uint64_t{colour} << 32) | colour;
+  std::size_t i = 0;
+  for (; i + 2 <= count; i += 2) std::memcpy(first + i, &pair, sizeof pair);
+  if (i < count) first[i] = colour;
 #endif
 }
 

@@ -43,10 +43,12 @@ int ScaledLength(int length, double scale) {
   return static_cast<int>(std::ceil(length * std::clamp(scale, 1.0, 64.0)));
 }
 
-TScaledCanvas::TScaledCanvas(TBitmap& screen, double scale)
+TScaledCanvas::TScaledCanvas(TBitmap& screen, double scale, TColor topByte)
     : screen_(screen),
       scale_(std::clamp(scale, 1.0, 64.0)),
-      thickness_(ScaledLineThickness(scale)) {}
+      thickness_(ScaledLineThickness(scale)),
+      topByte_(topByte),
+      pen_(topByte) {}
 
 // Every screen pixel that the rectangle's pixels reach: a fill of the whole picture covers the
 // whole copy, whose size is rounded up too, and leaves nothing of an earlier picture.
@@ -57,7 +59,7 @@ void TScaledCanvas::FillRect(const TRect& rect) {
   };
   screen_.Fill({edge(rect.left, false), edge(rect.top, false), edge(rect.right, true),
                 edge(rect.bottom, true)},
-               clWhite);
+               clWhite | topByte_);
 }
 
 void TScaledCanvas::MoveTo(std::int32_t x, std::int32_t y) {

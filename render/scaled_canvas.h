@@ -18,12 +18,18 @@ int ScaledLineThickness(double scale);
 // The screen bitmap's size for a picture of the given size.
 int ScaledLength(int length, double scale);
 
-// Draws on a screen bitmap what a TBitmapCanvas draws on the program's bitmap.
+// The top byte of a pixel that a screen taking bytes R, G, B, A as they lie in memory shows
+// opaque. The program's own pixels leave that byte 0.
+inline constexpr TColor kOpaqueTopByte = 0xFF000000;
+
+// Draws on a screen bitmap what a TBitmapCanvas draws on the program's bitmap. Every pixel it
+// writes has `topByte` in its top byte (0, or kOpaqueTopByte for a screen that then shows the
+// bitmap's bytes with no converted copy of its own).
 class TScaledCanvas final : public TCanvas {
  public:
-  TScaledCanvas(TBitmap& screen, double scale);
+  TScaledCanvas(TBitmap& screen, double scale, TColor topByte = 0);
   void FillRect(const TRect& rect) override;
-  void SetPenColor(TColor colour) override { pen_ = colour; }
+  void SetPenColor(TColor colour) override { pen_ = colour | topByte_; }
   void MoveTo(std::int32_t x, std::int32_t y) override;
   void LineTo(std::int32_t x, std::int32_t y) override;
 
@@ -31,7 +37,8 @@ class TScaledCanvas final : public TCanvas {
   TBitmap& screen_;
   double scale_;
   int thickness_;
-  TColor pen_ = 0x000000;
+  TColor topByte_;
+  TColor pen_;  // black
   std::int32_t x_ = 0;
   std::int32_t y_ = 0;
 };
@@ -67,11 +74,12 @@ class TTeeCanvas final : public TCanvas {
 
 // The picture at a screen's scale, kept up to date: made as the picture enlarged pixel by
 // pixel, then drawn on by everything drawn through `tee`, which draws on the program's surface
-// as well. Both window layers show `bitmap` on a screen of that scale.
+// as well. Both window layers show `bitmap` on a screen of that scale. Its pixels' top byte is
+// `topByte` wherever it has been drawn on (see TScaledCanvas).
 struct TScreenCopy {
-  TScreenCopy(TBitmap copy, double screenScale, TCanvas& surface)
+  TScreenCopy(TBitmap copy, double screenScale, TCanvas& surface, TColor topByte = 0)
       : bitmap(std::move(copy)),
-        canvas(bitmap, screenScale),
+        canvas(bitmap, screenScale, topByte),
         tee(surface, canvas),
         scale(screenScale) {}
   TBitmap bitmap;

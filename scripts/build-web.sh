@@ -63,20 +63,40 @@ PYTHON
   --output-file="$page/captions.woff2"
 cp /usr/share/doc/fonts-liberation2/copyright "$page/LiberationSans-LICENSE.txt"
 
-# The page's own files, each as it is (index.html with the version in its about box): no inline
-# script or style, so that the page works under a host's strict Content-Security-Policy. Every
-# script index.html names must be there.
-sed "s/@VERSION@/$version/g" app/web/index.html >"$page/index.html"
+# The page's own files (index.html with the version in its about box): no inline script or
+# style, so that the page works under a host's strict Content-Security-Policy. The page's own
+# scripts, which index.html names one by one, go into one file in the same order
+# (plane-intersection-page.js): a reload then waits for two scripts, not eight. Every script
+# index.html names must be there.
 cp app/web/style.css "$page/"
+bundle=plane-intersection-page.js
 mapfile -t scripts < <(grep -oP '<script src="\K[^"/]+\.js(?=" defer></script>)' app/web/index.html)
+own=()
 for script in "${scripts[@]}"; do
   if [[ -f app/web/$script ]]; then
-    cp "app/web/$script" "$page/"
+    own+=("$script")
   elif [[ ! -f $page/$script ]]; then
     echo "index.html names $script, which is not there" >&2
     exit 1
   fi
 done
+{
+  echo "// SPDX-License-Identifier: GPL-3.0-or-later"
+  echo "// The page's scripts, one after another: ${own[*]}."
+  for script in "${own[@]}"; do grep -v '^// SPDX-License-Identifier' "app/web/$script"; done
+} >"$page/$bundle"
+# index.html with the first of them standing for all.
+/usr/bin/python3 - "$page/index.html" "$version" "$bundle" "${own[@]}" <<'PYTHON'
+import sys
+out, version, bundle, *own = sys.argv[1:]
+lines = []
+for line in open('app/web/index.html', encoding='utf-8'):
+    for script in own:
+        if line.strip() == f'<script src="{script}" defer></script>':
+            line = f'<script src="{bundle}" defer></script>\n' if script == own[0] else ''
+    lines.append(line.replace('@VERSION@', version))
+open(out, 'w', encoding='utf-8').write(''.join(lines))
+PYTHON
 # The program's WebAssembly beside it, and once more as a script for a page opened from a
 # folder, where a browser fetches no file but loads scripts; served pages never ask for it.
 cp build-web/app/web/plane-intersection.wasm "$page/"

@@ -11,11 +11,19 @@ planePage.page = (() => {
 
   // The scene and the view in the address, as the program writes them: the same link in every
   // browser language (app/scene_link.h).
+  // Soon after the picture, once for however many pictures come first: the browser takes its
+  // time over a new address, which a picture need not wait for, and refuses a flood of them.
+  let addressDue = false;
   function writeAddress() {
-    const hash = '#' + Module.ccall('PageLink', 'string', [], []);
-    if (hash === location.hash) return;
-    writtenHash = hash;
-    history.replaceState(history.state, '', hash);
+    if (addressDue) return;
+    addressDue = true;
+    setTimeout(() => {
+      addressDue = false;
+      const hash = '#' + Module.ccall('PageLink', 'string', [], []);
+      if (hash === location.hash) return;
+      writtenHash = hash;
+      history.replaceState(history.state, '', hash);
+    });
   }
 
   // After a picture drawn without a message, by the button at `row`: the address shows the

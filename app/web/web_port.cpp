@@ -10,6 +10,7 @@
 
 #include "app/main_window.h"
 #include "app/web/web_page_calls.h"
+#include "render/scaled_canvas.h"
 
 namespace {
 
@@ -141,16 +142,25 @@ void TWebPort::OnEnter(const TComponent& field, std::function<void()> enter) {
 // The page gives the drawing area the layout's size, scaled as a whole.
 int TWebPort::AreaHeight(const TComponent& image) const { return image.height; }
 
-void TWebPort::ShowPicture(const TComponent& image, const TBitmap& picture, double,
+// A copy at the screen's resolution is drawn opaque, R, G, B, A in memory, as the canvas takes
+// it: the page copies its changed part straight from it, with no pass over its pixels here.
+TColor TWebPort::ScreenCopyTopByte() const { return kOpaqueTopByte; }
+
+void TWebPort::ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                            const TRect& changed) {
-  // Only the changed part is converted; the rest still holds what the page shows. A picture of
-  // another size is converted whole, and the page then takes it whole too.
-  pixels_.Update(picture, changed);
-  const int width = pixels_.Width();
-  const int height = pixels_.Height();
+  const std::uint32_t* pixels = picture.Data();
+  if (scale <= 1.0) {
+    // The program's own pixels: only the changed part is converted; the rest still holds what
+    // the page shows. A picture of another size is converted whole, and the page then takes it
+    // whole too.
+    pixels_.Update(picture, changed);
+    pixels = pixels_.Data();
+  }
+  const int width = picture.Width();
+  const int height = picture.Height();
   const int left = std::clamp(changed.left, 0, width);
   const int top = std::clamp(changed.top, 0, height);
-  JsShowPicture(Row(image), pixels_.Data(), width, height, left, top,
+  JsShowPicture(Row(image), pixels, width, height, left, top,
                 std::clamp(changed.right, left, width), std::clamp(changed.bottom, top, height));
 }
 

@@ -46,6 +46,7 @@ class TWebPort final : public TWindowPort {
   void RequestFrame(std::function<void()> frame) override;
 
   int AreaHeight(const TComponent& image) const override;
+  TColor ScreenCopyTopByte() const override;
   void ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                    const TRect& changed) override;
   void ShowMessage(const std::string& message) override;

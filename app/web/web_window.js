@@ -38,6 +38,7 @@ planePage.window = (() => {
   let controls = [];   // the page's element of each row of the layout
   let running = false; // the page has started: a focus from now on is scrolled into view
   let scale = window.devicePixelRatio || 1;   // the drawing area's, screen pixels per pixel
+  let laidOutRatio = 0;                        // the pixel ratio the page was last laid out for
 
   const picture = () => controls.find((c) => c instanceof HTMLCanvasElement);
   const number = (element, property) => Number(element.style.getPropertyValue(property));
@@ -77,6 +78,7 @@ planePage.window = (() => {
     const root = document.documentElement;
     const kind = getComputedStyle(root).getPropertyValue('--layout').trim();
     const ratio = window.devicePixelRatio || 1;
+    laidOutRatio = ratio;
     const designedWidth = Number(canvas.dataset.width);
     const designedHeight = Number(canvas.dataset.height);
     const viewWidth = root.clientWidth;
@@ -190,10 +192,11 @@ planePage.window = (() => {
     },
 
     // Screen pixels per picture pixel: the picture's width on the screen, in device pixels,
-    // over its designed width; laid out anew first, as a browser may change the pixel ratio
-    // without a word (a zoom, another screen).
+    // over its designed width; laid out anew first where the pixel ratio changed, as a browser
+    // may change it without a word (a zoom, another screen). Every other change of the layout
+    // comes with an event (start), and asking the style at every picture would cost a layout.
     screenScale() {
-      layOut();
+      if ((window.devicePixelRatio || 1) !== laidOutRatio) layOut();
       return scale;
     },
 

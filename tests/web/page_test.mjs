@@ -88,7 +88,8 @@ async function expectCrisp(page) {
 const dialogState = (page) => page.$eval('#message', (d) => ({ open: d.open,
   text: document.getElementById('message-text').textContent }));
 const focused = (page) => page.evaluate(() => document.activeElement?.id ?? '');
-const fragment = (page) => page.evaluate(() => location.hash);
+// The address as the page writes it after a picture: soon, not at once.
+const fragment = (page) => page.evaluate(() => new Promise((done) => setTimeout(() => done(location.hash))));
 const linkFor = (texts) => '#' + texts.map(encodeURIComponent).join(';');
 // A link with the view after the texts: Alfa, Beta, Povečevanje, Razdalja, X smer, Y smer.
 const viewLinkFor = (texts, view) => `${linkFor(texts)};${view.join(';')}`;
@@ -643,7 +644,7 @@ try {
     });
     let cached = await cachedFiles();
     for (const file of ['/index.html', '/plane-intersection.js', '/plane-intersection.wasm',
-      '/captions.woff2', '/style.css', '/web_start.js', '/manifest.webmanifest',
+      '/captions.woff2', '/style.css', '/plane-intersection-page.js', '/manifest.webmanifest',
       '/icons/48x48/plane-intersection.png']) {
       assert.ok(cached.includes(file), `${file} is not cached`);
     }
