@@ -66,15 +66,21 @@ cp /usr/share/doc/fonts-liberation2/copyright "$page/LiberationSans-LICENSE.txt"
 # The page's own files (index.html with the version in its about box): no inline script or
 # style, so that the page works under a host's strict Content-Security-Policy. The page's own
 # scripts, which index.html names one by one, go into one file in the same order
-# (plane-intersection-page.js): a reload then waits for two scripts, not eight. Every script
-# index.html names must be there.
+# (plane-intersection-page.js): a reload then waits for two scripts, not eight. A script run at
+# once (no defer: the start) stays a file of its own. Every script index.html names must be
+# there.
 cp app/web/style.css "$page/"
 bundle=plane-intersection-page.js
 mapfile -t scripts < <(grep -oP '<script src="\K[^"/]+\.js(?=" defer></script>)' app/web/index.html)
+mapfile -t at_once < <(grep -oP '<script src="\K[^"/]+\.js(?="></script>)' app/web/index.html)
 own=()
-for script in "${scripts[@]}"; do
+for script in "${scripts[@]}" "${at_once[@]}"; do
   if [[ -f app/web/$script ]]; then
-    own+=("$script")
+    if [[ " ${at_once[*]} " == *" $script "* ]]; then
+      cp "app/web/$script" "$page/"
+    else
+      own+=("$script")
+    fi
   elif [[ ! -f $page/$script ]]; then
     echo "index.html names $script, which is not there" >&2
     exit 1

@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <cmath>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -86,3 +87,31 @@ TEST(TScaledCanvas, FarEndsAreCutToTheBitmap) {
 }
 
 }  // namespace
+
+// A copy for a screen that takes R, G, B, A as they lie: the same drawing, every pixel drawn
+// on with its top byte opaque, and nothing else different.
+TEST(TScaledCanvas, DrawsTheSamePixelsWithTheTopByteAsked) {
+  const double scale = 1.25;
+  constexpr TColor kUntouched = 0x123456;
+  TBitmap plain(ScaledLength(60, scale), ScaledLength(40, scale), kUntouched);
+  TBitmap opaque(plain.Width(), plain.Height(), kUntouched);
+  TScaledCanvas plainCanvas(plain, scale);
+  TScaledCanvas opaqueCanvas(opaque, scale, kOpaqueTopByte);
+  for (TCanvas* canvas : std::initializer_list<TCanvas*>{&plainCanvas, &opaqueCanvas}) {
+    canvas->FillRect({5, 5, 50, 30});
+    canvas->MoveTo(0, 39);
+    canvas->LineTo(59, 0);  // black: the pen before any colour is set
+    canvas->SetPenColor(kRed);
+    canvas->LineTo(30, 39);
+  }
+  int drawn = 0;
+  for (int y = 0; y < plain.Height(); ++y) {
+    for (int x = 0; x < plain.Width(); ++x) {
+      const bool untouched = opaque.Pixel(x, y) == kUntouched && plain.Pixel(x, y) == kUntouched;
+      if (untouched) continue;
+      ++drawn;
+      ASSERT_EQ(opaque.Pixel(x, y), plain.Pixel(x, y) | kOpaqueTopByte) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(drawn, 0);
+}

@@ -39,9 +39,29 @@ self.addEventListener('fetch', (event) => {
   const url = new URL(event.request.url);
   const key = url.pathname.endsWith('/') ? new URL('index.html', url).href : event.request;
   const later = laterAddresses.has(url.origin + url.pathname);
-  event.respondWith(openCache().then((cache) => cache.match(key, { ignoreSearch: true })
-    .then((cached) => cached || fetch(event.request).then((response) => {
-      if (later && response.ok) cache.put(key, response.clone());
-      return response;
-    }))));
+  event.respondWith(keptResponse(key) ?? openCache()
+    .then((cache) => cache.match(key, { ignoreSearch: true })
+      .then((cached) => (cached ? keep(key, cached) : fetch(event.request).then((response) => {
+        if (later && response.ok) cache.put(key, response.clone());
+        return response;
+      })))));
 });
+
+// What the cache gave, kept in memory while the worker lives: a reload then waits for no
+// storage. A copy is made for each answer.
+const kept = new Map();   // address without its query → { body, init }
+const keyAddress = (key) => {
+  const url = new URL(typeof key === 'string' ? key : key.url);
+  return url.origin + url.pathname;
+};
+function keptResponse(key) {
+  const found = kept.get(keyAddress(key));
+  return found && Promise.resolve(new Response(found.body, found.init));
+}
+async function keep(key, response) {
+  const body = await response.blob();
+  const init = { status: response.status, statusText: response.statusText,
+    headers: [...response.headers] };
+  kept.set(keyAddress(key), { body, init });
+  return new Response(body, init);
+}

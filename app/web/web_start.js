@@ -1,17 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The start: the program's WebAssembly fetched and compiled while it streams (over http(s)), or
-// taken from plane-intersection-wasm.js where the page is opened from a folder (a browser fetches
-// nothing there); the program's module settings for emscripten's code; and a start that fails
-// says so on the page instead of leaving it blank.
+// The start, the page's first script, run before the rest of the page has even come: the
+// program's WebAssembly fetched and compiled while it streams (over http(s)), or taken from
+// plane-intersection-wasm.js where the page is opened from a folder (a browser fetches nothing
+// there), while the page's other files come; the program's module settings for emscripten's code;
+// and a start that fails says so on the page instead of leaving it blank. It also starts the one
+// namespace the page's scripts share.
 'use strict';
 
+const planePage = {};
+
 planePage.start = (() => {
-  const note = document.getElementById('start-failed');
+  const note = () => document.getElementById('start-failed');
 
   // Shown at once; without scripts the style sheet shows it after a while.
   function fail() {
     if (document.documentElement.dataset.ready === 'true') return;
-    note.classList.add('shown');
+    if (document.readyState === 'loading') {
+      document.addEventListener('DOMContentLoaded', fail);
+      return;
+    }
+    note().classList.add('shown');
   }
 
   const loadScript = (name) => new Promise((resolve, reject) => {
@@ -54,7 +62,7 @@ planePage.start = (() => {
       return {};
     },
     // The window is up: the note is not wanted any more.
-    started() { note.remove(); },
+    started() { note().remove(); },
   };
 })();
 

@@ -2,13 +2,9 @@
 // The window on the page: the form made from the layout, its controls kept by their row in
 // the groups the page shows them in, the layout for the screen in use (style.css) with the
 // picture sized to whole device pixels and the scale that gives the drawing area, the focus,
-// and the keyboard (Enter on a focused button). It also starts the one namespace
-// the page's scripts share (web_controls.js, web_drawing_area.js, web_message_box.js,
-// web_accessibility.js, web_page.js add their parts), and hands what the user does to the
-// program (web_port.cpp) by the control's row.
+// and the keyboard (Enter on a focused button). It hands what the user does to the program
+// (web_port.cpp) by the control's row.
 'use strict';
-
-const planePage = {};
 
 // The functions the program exports for the page; a control is named by its row.
 planePage.program = {
