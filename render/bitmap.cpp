@@ -28,7 +28,9 @@ void FillPixels(TColor* first, std::size_t count, TColor colour) {
 TBitmap::TBitmap(int width, int height, TColor fill)
     : width_(std::max(width, 0)),
       height_(std::max(height, 0)),
-      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill) {}
+      pixels_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_), fill),
+      ground_(fill),
+      rows_(static_cast<std::size_t>(height_), TRow{width_, 0}) {}
 
 void TBitmap::Fill(const TRect& rect, TColor colour) {
   const int left = std::clamp(rect.left, 0, width_);
@@ -36,12 +38,31 @@ void TBitmap::Fill(const TRect& rect, TColor colour) {
   const int top = std::clamp(rect.top, 0, height_);
   const int bottom = std::clamp(rect.bottom, 0, height_);
   if (left >= right || top >= bottom) return;
+  const bool whole = left == 0 && top == 0 && right == width_ && bottom == height_;
+  if (whole && colour == ground_) {
+    // Only what was drawn since the last such fill differs from it.
+    for (int y = 0; y < height_; ++y) {
+      TRow& row = rows_[static_cast<std::size_t>(y)];
+      if (row.from < row.to) {
+        FillPixels(pixels_.data() + Index(row.from, y), static_cast<std::size_t>(row.to - row.from),
+                   colour);
+      }
+      row = {width_, 0};
+    }
+    return;
+  }
   const auto span = static_cast<std::size_t>(right - left);
   if (span == static_cast<std::size_t>(width_)) {
     // Whole rows lie next to each other: one run.
     FillPixels(pixels_.data() + Index(0, top), span * static_cast<std::size_t>(bottom - top),
                colour);
-    return;
+  } else {
+    for (int y = top; y < bottom; ++y) FillPixels(pixels_.data() + Index(left, y), span, colour);
   }
-  for (int y = top; y < bottom; ++y) FillPixels(pixels_.data() + Index(left, y), span, colour);
+  if (whole) {
+    ground_ = colour;
+    std::fill(rows_.begin(), rows_.end(), TRow{width_, 0});
+  } else if (colour != ground_) {
+    for (int y = top; y < bottom; ++y) Reach(y, left, right);
+  }
 }

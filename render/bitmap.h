@@ -33,7 +33,10 @@ class TBitmap {
 
   // Coordinates must lie on the bitmap.
   TColor Pixel(int x, int y) const { return pixels_[Index(x, y)]; }
-  void SetPixel(int x, int y, TColor colour) { pixels_[Index(x, y)] = colour; }
+  void SetPixel(int x, int y, TColor colour) {
+    pixels_[Index(x, y)] = colour;
+    if (colour != ground_) Reach(y, x, x + 1);
+  }
 
   // Fills the part of the rectangle that lies on the bitmap.
   void Fill(const TRect& rect, TColor colour);
@@ -46,7 +49,23 @@ class TBitmap {
            static_cast<std::size_t>(x);
   }
 
+  // Row y now holds other colours than the ground from `from` to `to` too.
+  void Reach(int y, int from, int to) {
+    TRow& row = rows_[static_cast<std::size_t>(y)];
+    if (from < row.from) row.from = from;
+    if (to > row.to) row.to = to;
+  }
+
   int width_;
   int height_;
   std::vector<TColor> pixels_;
+  // A redraw fills the whole bitmap in one colour, then draws a few lines: so each row keeps
+  // where it may hold other colours than the ground (the colour of the last fill of the whole
+  // bitmap), and the next whole fill in that colour clears only that part of it.
+  struct TRow {
+    int from;  // every pixel left of it is the ground
+    int to;    // every pixel from it on is the ground; from >= to: the whole row is
+  };
+  TColor ground_;
+  std::vector<TRow> rows_;
 };

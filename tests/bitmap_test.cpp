@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 constexpr TColor kPaper = 0x00ABCDEF;
@@ -44,3 +47,51 @@ TEST(BitmapFill, ChangesExactlyThePixelsOfTheRectangleOnTheBitmap) {
 }
 
 }  // namespace
+
+// A whole fill in the colour of the last whole fill clears only the rows' parts drawn on since;
+// whatever came between (pixels, parts filled, the ground's own colour, another whole colour),
+// the bitmap must hold what plain fills would have left.
+TEST(BitmapFill, AWholeFillLeavesWhatPlainFillsWould) {
+  constexpr int kWidth = 23;
+  constexpr int kHeight = 9;
+  constexpr TColor kOther = 0x00777777;
+  const TRect whole{0, 0, kWidth, kHeight};
+  struct Step {
+    enum { kPixel, kFill } kind;
+    TRect where;  // a pixel: left, top
+    TColor colour;
+  };
+  const Step steps[] = {
+      {Step::kPixel, {3, 2}, kInk},        {Step::kFill, {5, 1, 9, 4}, kInk},
+      {Step::kPixel, {22, 8}, kInk},       {Step::kFill, whole, kPaper},
+      {Step::kPixel, {0, 0}, kPaper},      {Step::kFill, {0, 5, 4, 6}, kPaper},
+      {Step::kPixel, {7, 7}, kInk},        {Step::kFill, whole, kOther},
+      {Step::kPixel, {10, 3}, kPaper},     {Step::kFill, {-4, 6, 40, 7}, kInk},
+      {Step::kFill, whole, kOther},        {Step::kPixel, {12, 4}, kOther},
+      {Step::kFill, {20, 0, 23, 9}, kInk}, {Step::kFill, whole, kOther},
+      {Step::kFill, whole, kPaper},
+  };
+  TBitmap bitmap(kWidth, kHeight, kPaper);
+  std::vector<TColor> plain(kWidth * kHeight, kPaper);
+  int step = 0;
+  for (const Step& s : steps) {
+    if (s.kind == Step::kPixel) {
+      bitmap.SetPixel(s.where.left, s.where.top, s.colour);
+      plain[static_cast<std::size_t>(s.where.top * kWidth + s.where.left)] = s.colour;
+    } else {
+      bitmap.Fill(s.where, s.colour);
+      for (int y = std::max(s.where.top, 0); y < std::min(s.where.bottom, kHeight); ++y) {
+        for (int x = std::max(s.where.left, 0); x < std::min(s.where.right, kWidth); ++x) {
+          plain[static_cast<std::size_t>(y * kWidth + x)] = s.colour;
+        }
+      }
+    }
+    ++step;
+    for (int y = 0; y < kHeight; ++y) {
+      for (int x = 0; x < kWidth; ++x) {
+        ASSERT_EQ(bitmap.Pixel(x, y), plain[static_cast<std::size_t>(y * kWidth + x)])
+            << "after step " << step << ": pixel (" << x << ", " << y << ")";
+      }
+    }
+  }
+}
