@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the web page in headless chromium (tests/web/measure.mjs) and prints medians: a first
 # visit's transfer, a warm reload's time to a usable window, a click's time to a new picture
-# at pixel ratio 2.
+# at pixel ratio 2, and a drag's frame there.
 # A measurement, not a test: it fails only when it cannot measure.
 # Usage: scripts/measure-web.sh [runs]   (default 15)
 set -euo pipefail
@@ -20,4 +20,5 @@ of() { awk -v what="$1" '$1 == what { print $2 }' "$runs" | median; }
 echo "first visit transfer, gzip: $(of transfer) bytes (median of $(grep -c '^transfer' "$runs"); limit 100 KB)"
 echo "warm reload to a usable window: $(of reload) ms (median of $(grep -c '^reload' "$runs"); limit 50 ms)"
 echo "click to a new picture at pixel ratio 2: $(of click) ms (median of $(grep -c '^click' "$runs"); limit 2 ms)"
+echo "a drag's frame at pixel ratio 2: $(of frame) ms (median of $(grep -c '^frame' "$runs"); limit 4 ms)"
 echo "(load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -171,7 +171,9 @@ planePage.drawingArea = (() => {
       if (right <= left || bottom <= top) return;
       const pixels = new ImageData(new Uint8ClampedArray(rgba.buffer, rgba.byteOffset,
                                                          rgba.length), width, height);
-      canvas.getContext('2d').putImageData(pixels, 0, 0, left, top, right - left, bottom - top);
+      // Opaque: the picture has no transparent pixel, and the browser need not blend it.
+      canvas.getContext('2d', { alpha: false })
+        .putImageData(pixels, 0, 0, left, top, right - left, bottom - top);
     },
   };
 })();

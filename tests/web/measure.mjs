@@ -3,7 +3,8 @@
 // bytes a first visit transfers (`transfer`; gzip, as the server sends them, the offline
 // copy's requests included), the milliseconds from navigation to a usable window on a reload
 // with the offline copy in place (`reload`), and from a click on a step button to the new
-// picture on the canvas at pixel ratio 2 (`click`). scripts/measure-web.sh takes the medians.
+// picture on the canvas at pixel ratio 2 (`click`), and a drag's frame at that ratio (`frame`).
+// scripts/measure-web.sh takes the medians.
 // Usage: node measure.mjs PAGE-FOLDER [RUNS]
 
 import {
@@ -59,10 +60,34 @@ const clicks = await page.evaluate((count) => {
   }
   return times;
 }, runs * 4);
+
+// Frames of a drag on the picture at the same ratio: each frame the program asks for while the
+// mouse moves, from its start to the new picture on the canvas.
+await page.evaluate(() => {
+  const { drawingArea } = planePage;
+  const frame = drawingArea.frame;
+  window.frameTimes = [];
+  drawingArea.frame = () => {
+    const start = performance.now();
+    frame();
+    window.frameTimes.push((performance.now() - start).toFixed(2));
+  };
+});
+const box = await (await page.$('#Image1')).boundingBox();
+const middle = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+await page.mouse.move(middle.x, middle.y);
+await page.mouse.down();
+for (let i = 0; i < runs * 4; ++i) {
+  await page.mouse.move(middle.x + (i % 2 ? 6 : -6), middle.y);
+  await page.evaluate(() => new Promise((done) => requestAnimationFrame(() => done())));
+}
+await page.mouse.up();
+const frames = await page.evaluate(() => window.frameTimes);
 await context.close();
 await browser.close();
 await server.stop();
 
-for (const [what, values] of [['transfer', transfers], ['reload', reloads], ['click', clicks]]) {
+for (const [what, values] of [['transfer', transfers], ['reload', reloads], ['click', clicks],
+  ['frame', frames]]) {
   for (const value of values) console.log(`${what} ${value}`);
 }
