@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Redraw cycles on the 585 × 513 headless drawing area, against clearing it alone and against
-// a memset of as many bytes: the floor that no clear of the surface can go below.
+// a memset of as many bytes: what a clear of the whole surface costs at least. A clear goes
+// below that because it clears only what was drawn since the last one (TBitmap::Fill); here,
+// clearing a clear surface, nothing.
 
 #include <benchmark/benchmark.h>
 
