@@ -104,6 +104,7 @@ planePage.window = (() => {
     const deviceHeight = scale > 1 ? Math.ceil(designedHeight * scale)
       : designedHeight * deviceWidth / designedWidth;
     placeDrawButton(kind);
+    canvas.classList.toggle('screen-pixels', scale >= 1);
     canvas.style.setProperty('--picture-w', `${deviceWidth / ratio}px`);
     canvas.style.setProperty('--picture-h', `${deviceHeight / ratio}px`);
     if (kind === 'window') {
