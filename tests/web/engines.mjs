@@ -38,7 +38,7 @@ class PuppeteerTab {
   async key(name) {
     const [modifier, key] = name.includes('+') && name.length > 1 ? name.split('+') : [null, name];
     if (modifier) await this.page.keyboard.down(modifier);
-    await this.page.keyboard.press(key);
+    await this.page.keyboard.press(key === 'Space' ? ' ' : key);
     if (modifier) await this.page.keyboard.up(modifier);
   }
 
@@ -46,18 +46,27 @@ class PuppeteerTab {
 }
 
 class PuppeteerSession {
-  constructor(browser, mobile) {
+  constructor(browser, chromium) {
     this.browser = browser;
-    this.mobile = mobile;
+    this.chromium = chromium;
     this.errors = [];
   }
 
   // A fresh tab (its own cookies, storage and offline copy) of that many CSS pixels.
-  async open(url, { width = 1000, height = 700, ratio = 1, touch = false } = {}) {
+  // `beforeLoad` runs in the page before its own scripts. Chromium's tabs keep the offline
+  // copy out unless asked for it: a context closed while its service worker starts can take
+  // the browser's next command with it.
+  async open(url, { width = 1000, height = 700, ratio = 1, touch = false, beforeLoad,
+    serviceWorker = false } = {}) {
     const context = await this.browser.createBrowserContext();
     const tab = new PuppeteerTab(await context.newPage(), this.errors);
+    if (this.chromium && !serviceWorker) {
+      const cdp = await tab.page.createCDPSession();
+      await cdp.send('Network.setBypassServiceWorker', { bypass: true });
+    }
+    if (beforeLoad) await tab.page.evaluateOnNewDocument(beforeLoad);
     // Firefox over WebDriver BiDi has no mobile emulation; the ratio and size are what count.
-    const mobile = this.mobile && touch;
+    const mobile = this.chromium && touch;
     await tab.page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: mobile,
       hasTouch: mobile });
     await tab.goto(url);
@@ -133,19 +142,13 @@ class WebKitSession {
     this.driver = driver;
     this.service = service;
     this.cleanup = cleanup;
-    this.errors = [];   // WebKitWebDriver does not pass the page's console on
+    this.errors = null;   // WebKitWebDriver does not pass the page's console on
     this.tab = new WebKitTab(driver);
-    this.frame = null;   // the window's size less its page's
   }
 
+  // The window is all page (see webkit() below): its size is the page's.
   async open(url, { width = 1000, height = 700 } = {}) {
-    if (!this.frame) {
-      await this.driver.manage().window().setRect({ width, height });
-      const inner = await this.tab.evaluate(() => [innerWidth, innerHeight]);
-      this.frame = [width - inner[0], height - inner[1]];
-    }
-    await this.driver.manage().window().setRect({ width: width + this.frame[0],
-      height: height + this.frame[1] });
+    await this.driver.manage().window().setRect({ width, height });
     await this.tab.goto(url);
     return this.tab;
   }
@@ -184,7 +187,8 @@ async function webkit(language, ratio) {
   capabilities.setBrowserName('MiniBrowser');
   capabilities.set('webkitgtk:browserOptions', {
     binary: '/usr/lib/x86_64-linux-gnu/webkit2gtk-4.1/MiniBrowser',
-    args: ['--automation'],
+    // Full-screen: without its toolbar, whose width would keep the window from a phone's.
+    args: ['--automation', '--full-screen'],
   });
   const driver = await WebDriver.createSession(new http.Executor(new http.HttpClient(address)),
     capabilities);

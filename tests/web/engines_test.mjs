@@ -102,8 +102,8 @@ const focused = (tab) => tab.evaluate(() => {
   return [f?.id ?? '', f?.selectionStart ?? null, f?.selectionEnd ?? null];
 });
 
-// The checks. `language`: the session's that a check needs (any when not given); `ratio`: the
-// device pixel ratio it needs (1 when not given).
+// The checks. `language`: the session's that a check needs, `ratio`: the device pixel ratio it
+// needs (any when not given).
 const checks = [];
 for (const ratio of [1, 1.25, 2, 3]) {
   checks.push({
@@ -121,6 +121,26 @@ for (const ratio of [1, 1.25, 2, 3]) {
   });
 }
 
+// A browser whose ResizeObserver does not tell the canvas's size in device pixels (WebKit), at
+// a ratio between whole ones, where the CSS size times the ratio must land on whole pixels.
+checks.push({
+  name: 'without devicePixelContentBoxSize, at ratio 1.25 too, the picture is crisp and exact',
+  ratio: 1.25,
+  async run(session) {
+    const tab = await open(session, index + linkFor(scene), { ratio: 1.25, width: 1229,
+      height: 691, beforeLoad: () => {
+        delete ResizeObserverEntry.prototype.devicePixelContentBoxSize;
+      } });
+    assert.equal(await tab.evaluate(() =>
+      'devicePixelContentBoxSize' in ResizeObserverEntry.prototype), false);
+    await expectPicture(tab, scene, [1]);
+    await tab.click('#Button3');
+    await expectPicture(tab, scene, [1, 3]);
+    await expectCrisp(tab);
+    await tab.close();
+  },
+});
+
 // iPad and iPhone screens: the picture and the steps together on the first screen, crisp, every
 // control a touch target of 44 × 44 and the fields' text 16 px at least, so that focusing one
 // does not zoom the page.
@@ -133,6 +153,12 @@ for (const [width, height] of [[768, 1024], [390, 844]]) {
       async run(session) {
         const tab = await open(session, index + linkFor(scene),
           { width, height, ratio, touch: true });
+        const inner = await tab.evaluate(() => [innerWidth, innerHeight]);
+        if (inner[0] !== width || inner[1] !== height) {
+          await tab.close();
+          return `skip: the browser's window cannot show ${width} × ${height} here, only ` +
+            `${inner.join(' × ')}`;
+        }
         const facts = await tab.evaluate(() => {
           const box = (e) => e.getBoundingClientRect();
           const controls = [...document.querySelectorAll('button.control, input.control')];
@@ -270,7 +296,7 @@ checks.push({
   name: 'offline after the first visit: the page and a link\'s picture with the server gone',
   language: 'en-US',
   async run(session) {
-    const tab = await open(session, index);
+    const tab = await open(session, index, { serviceWorker: true });
     if (!(await tab.evaluate(() => 'serviceWorker' in navigator))) {
       await tab.close();
       return 'skip: no service worker on http://127.0.0.1 in this engine';
@@ -316,7 +342,7 @@ async function runEngine(engine) {
   // Each check in the first session that has its language and ratio.
   const host = (check) => sessions.findIndex((s) =>
     (!check.language || check.language === s.language) &&
-    (s.ratios === null || s.ratios.includes(check.ratio ?? 1)));
+    (!check.ratio || s.ratios === null || s.ratios.includes(check.ratio)));
   for (const check of checks.filter((c) => host(c) === -1)) {
     ++skipped;
     report(engine, check.name, 'skip');
@@ -349,9 +375,17 @@ async function runEngine(engine) {
             .join('\n      ')}`);
         }
       }
-      if (session.errors.length > 0) {
+      if (session.errors === null) {
+        ++skipped;
+        report(engine, 'no errors in the console', 'skip');
+        console.log('      the engine\'s driver does not pass the console on');
+      } else if (session.errors.length > 0) {
         failures.push(`${engine}: console errors`);
-        console.log(`FAIL  ${engine}: errors in the console\n      ${session.errors.join('\n      ')}`);
+        report(engine, 'no errors in the console', 'FAIL');
+        console.log(`      ${session.errors.join('\n      ')}`);
+      } else {
+        ++passed;
+        report(engine, 'no errors in the console', 'ok');
       }
     } finally {
       await session.close();
