@@ -42,6 +42,15 @@ class PuppeteerTab {
     if (modifier) await this.page.keyboard.up(modifier);
   }
 
+  // The element as the screen shows it, in device pixels: a PNG.
+  async screenshot(selector) {
+    const box = await this.page.$eval(selector, (e) => {
+      const r = e.getBoundingClientRect();
+      return { x: r.left + scrollX, y: r.top + scrollY, width: r.width, height: r.height };
+    });
+    return Buffer.from(await this.page.screenshot({ clip: box, captureBeyondViewport: false }));
+  }
+
   close() { return this.page.browserContext().close(); }
 }
 
@@ -49,6 +58,9 @@ class PuppeteerSession {
   constructor(browser, chromium) {
     this.browser = browser;
     this.chromium = chromium;
+    // Headless Chromium's compositor blends a canvas whose CSS size is not a whole number of
+    // pixels, though its device pixels are whole and in place: its screen is not compared.
+    this.showsCanvasExactly = !chromium;
     this.errors = [];
   }
 
@@ -133,6 +145,11 @@ class WebKitTab {
     await actions.perform();
   }
 
+  async screenshot(selector) {
+    return Buffer.from(await this.driver.findElement(By.css(selector)).takeScreenshot(),
+      'base64');
+  }
+
   // The tab stays; the next open navigates it afresh.
   close() {}
 }
@@ -144,6 +161,7 @@ class WebKitSession {
     this.cleanup = cleanup;
     this.errors = null;   // WebKitWebDriver does not pass the page's console on
     this.tab = new WebKitTab(driver);
+    this.showsCanvasExactly = true;
   }
 
   // The window is all page (see webkit() below): its size is the page's.

@@ -14,6 +14,7 @@ import { engines } from './engines.mjs';
 import {
   StaticServer, fields, scene, referencePicture, differingPixels,
 } from './harness.mjs';
+import { decodePng } from './png.mjs';
 
 const [folder, tool, ...names] = process.argv.slice(2);
 if (!folder || !tool || names.length === 0 || names.some((n) => !(n in engines))) {
@@ -74,7 +75,7 @@ async function expectPicture(tab, texts, buttons) {
 
 // The canvas holds exactly as many pixels as the screen shows of it, from a whole device pixel
 // on: none stretched or shifted between two.
-async function expectCrisp(tab) {
+async function expectCrisp(tab, session) {
   const { backing, shown, at } = await tab.evaluate(() => {
     const c = document.getElementById('Image1');
     const r = c.getBoundingClientRect();
@@ -87,6 +88,26 @@ async function expectCrisp(tab) {
   assert.ok(Math.abs(backing[0] - shown[0]) < 0.1 && Math.abs(backing[1] - shown[1]) < 0.1,
     `the canvas holds ${backing.join(' × ')} pixels, the screen shows ${shown.join(' × ')}`);
   assert.ok(at.every(whole), `the canvas starts at ${at.join(', ')} device pixels`);
+
+  if (!session.showsCanvasExactly) return;
+  // And the screen shows no colour the picture does not have: a canvas stretched or shifted
+  // between device pixels blends its lines with the white. The screenshot's clip may take a
+  // pixel of the page beside the canvas, and WebKitGTK's is a few rows off: its edge is left out.
+  const shot = decodePng(await tab.screenshot('#Image1'));
+  const drawn = await canvasPixels(tab);
+  assert.ok(Math.abs(shot.width - drawn.width) <= 1 && Math.abs(shot.height - drawn.height) <= 1,
+    `the screenshot is ${shot.width} × ${shot.height}, not in device pixels`);
+  const rgb = (data, i) => (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
+  const palette = new Set();
+  for (let i = 0; i < drawn.width * drawn.height; ++i) palette.add(rgb(drawn.data, i));
+  const offPalette = new Set();
+  for (let y = 2; y < shot.height - 2; ++y) {
+    for (let x = 2; x < shot.width - 2; ++x) {
+      const colour = rgb(shot.data, y * shot.width + x);
+      if (!palette.has(colour)) offPalette.add(colour.toString(16).padStart(6, '0'));
+    }
+  }
+  assert.deepEqual([...offPalette].slice(0, 5), [], 'colours on the screen the picture lacks');
 }
 
 async function fill(tab, texts) {
@@ -115,7 +136,7 @@ for (const ratio of [1, 1.25, 2, 3]) {
       await tab.click('#Button2');
       await tab.click('#Button9');
       await expectPicture(tab, scene, [1, 2, 9]);
-      await expectCrisp(tab);
+      await expectCrisp(tab, session);
       await tab.close();
     },
   });
@@ -136,7 +157,7 @@ checks.push({
     await expectPicture(tab, scene, [1]);
     await tab.click('#Button3');
     await expectPicture(tab, scene, [1, 3]);
-    await expectCrisp(tab);
+    await expectCrisp(tab, session);
     await tab.close();
   },
 });
@@ -178,7 +199,7 @@ for (const [width, height] of [[768, 1024], [390, 844]]) {
         assert.ok(facts.fonts.every((size) => size >= 16), `fields in ${facts.fonts} px`);
         assert.ok(facts.scrollWidth <= width, `the page is ${facts.scrollWidth} px wide`);
         await expectPicture(tab, scene, [1]);
-        await expectCrisp(tab);
+        await expectCrisp(tab, session);
         await tab.close();
       },
     });
@@ -353,6 +374,11 @@ async function runEngine(engine) {
     const mine = checks.filter((c) => host(c) === i);
     if (mine.length === 0) continue;
     const session = await sessions[i].start();
+    if (i === 0 && !session.showsCanvasExactly) {
+      ++skipped;
+      report(engine, 'the screen shows the canvas without a colour the picture lacks', 'skip');
+      console.log('      its compositor blends a canvas whose CSS size is not whole pixels');
+    }
     try {
       for (const check of mine) {
         if (process.env.PAGE_TEST_ONLY && !check.name.includes(process.env.PAGE_TEST_ONLY)) {
