@@ -402,9 +402,11 @@ async function runEngine(engine) {
         }
       }
       if (session.errors === null) {
-        ++skipped;
-        report(engine, 'no errors in the console', 'skip');
-        console.log('      the engine\'s driver does not pass the console on');
+        if (i === 0) {
+          ++skipped;
+          report(engine, 'no errors in the console', 'skip');
+          console.log('      the engine\'s driver does not pass the console on');
+        }
       } else if (session.errors.length > 0) {
         failures.push(`${engine}: console errors`);
         report(engine, 'no errors in the console', 'FAIL');
