@@ -9,7 +9,10 @@
 #   windows  what building the Windows program needs on top (the test group includes it)
 #   web      what building, serving and testing the web page needs on top (the test group
 #            includes it): emscripten, node and npm for the browser test's puppeteer-core,
-#            Debian's chromium, the caption font and fonttools to cut it down, python3 to serve
+#            the three engines the page is tested in (Debian's chromium, firefox-esr, and
+#            WebKitGTK's WebKitWebDriver with its MiniBrowser, on an Xvfb screen, and glibc's
+#            locale sources to give it a language), the caption font and fonttools to cut it
+#            down, python3 to serve
 # A user who is not root needs sudo.
 set -euo pipefail
 
@@ -41,6 +44,7 @@ test_packages+=(msitools unzip)
 web_packages=(
   emscripten nodejs npm chromium fonts-liberation2 python3 python3-fonttools zip unzip
   ca-certificates
+  firefox-esr webkit2gtk-driver locales xvfb
 )
 test_packages+=("${web_packages[@]}")
 package_packages=(
