@@ -58,9 +58,6 @@ class PuppeteerSession {
   constructor(browser, chromium) {
     this.browser = browser;
     this.chromium = chromium;
-    // Headless Chromium's compositor blends a canvas whose CSS size is not a whole number of
-    // pixels, though its device pixels are whole and in place: its screen is not compared.
-    this.showsCanvasExactly = !chromium;
     this.errors = [];
   }
 
@@ -161,7 +158,6 @@ class WebKitSession {
     this.cleanup = cleanup;
     this.errors = null;   // WebKitWebDriver does not pass the page's console on
     this.tab = new WebKitTab(driver);
-    this.showsCanvasExactly = true;
   }
 
   // The window is all page (see webkit() below): its size is the page's.

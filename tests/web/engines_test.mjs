@@ -89,7 +89,6 @@ async function expectCrisp(tab, session) {
     `the canvas holds ${backing.join(' × ')} pixels, the screen shows ${shown.join(' × ')}`);
   assert.ok(at.every(whole), `the canvas starts at ${at.join(', ')} device pixels`);
 
-  if (!session.showsCanvasExactly) return;
   // And the screen shows no colour the picture does not have: a canvas stretched or shifted
   // between device pixels blends its lines with the white. The screenshot's clip may take a
   // pixel of the page beside the canvas, and WebKitGTK's is a few rows off: its edge is left out.
@@ -374,11 +373,6 @@ async function runEngine(engine) {
     const mine = checks.filter((c) => host(c) === i);
     if (mine.length === 0) continue;
     const session = await sessions[i].start();
-    if (i === 0 && !session.showsCanvasExactly) {
-      ++skipped;
-      report(engine, 'the screen shows the canvas without a colour the picture lacks', 'skip');
-      console.log('      its compositor blends a canvas whose CSS size is not whole pixels');
-    }
     try {
       for (const check of mine) {
         if (process.env.PAGE_TEST_ONLY && !check.name.includes(process.env.PAGE_TEST_ONLY)) {
