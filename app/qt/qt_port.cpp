@@ -16,6 +16,7 @@
 #include "app/qt/qt_controls.h"
 #include "app/qt/qt_drawing_area.h"
 #include "app/qt/qt_message_box.h"
+#include "app/qt/qt_working_view.h"
 
 namespace {
 
@@ -93,6 +94,8 @@ void TQtPort::Place(const TComponent& c, QWidget& widget) const {
       break;
     }
     case TComponentKind::Button:
+    case TComponentKind::CheckBox:
+    case TComponentKind::TextView:
       if (c.fontHeight != 0) widget.setFont(FontOfHeight(Scaled(c.fontHeight)));
       widget.setGeometry(Scaled(c.left, c.top, c.width, c.height));
       break;
@@ -132,7 +135,6 @@ void TQtPort::CreateControl(const TComponent& c) {
     case TComponentKind::Button: {
       auto* button =
           new TQtButton(window_.get(), c.name, c.left, c.top, c.width, c.height, Text(c.caption));
-      if (c.fontHeight != 0) button->setFont(FontOfHeight(c.fontHeight));
       if (!IsSystemColour(c.colour)) {
         SetTextColour(button, QPalette::ButtonText, ColourOf(c.colour));
       }
@@ -148,6 +150,16 @@ void TQtPort::CreateControl(const TComponent& c) {
           new TQtLabel(window_.get(), c.name, c.left, c.top, Text(c.caption), ColourOf(c.colour),
                        c.fontHeight != 0 ? c.fontHeight : layout_->fontHeight);
       break;
+    case TComponentKind::CheckBox:
+      widget =
+          new TQtCheckBox(window_.get(), c.name, c.left, c.top, c.width, c.height, Text(c.caption));
+      break;
+    case TComponentKind::TextView:
+      widget = new TQtWorkingView(window_.get(), c.name, c.left, c.top, c.width, c.height);
+      break;
+  }
+  if (c.fontHeight != 0 && c.kind != TComponentKind::Label) {
+    widget->setFont(FontOfHeight(c.fontHeight));
   }
   if (*c.accessibleName != '\0') widget->setAccessibleName(Text(c.accessibleName));
   controls_[layout_->RowOf(c)] = widget;
@@ -183,7 +195,11 @@ void TQtPort::SetToolTip(const TComponent& component, const std::string& text) {
 void TQtPort::ShowFieldStart(const TComponent& field) { Of<TQtEdit>(field).setCursorPosition(0); }
 
 void TQtPort::OnClick(const TComponent& button, std::function<void()> click) {
-  Of<TQtButton>(button).onClick = std::move(click);
+  if (button.kind == TComponentKind::CheckBox) {
+    Of<TQtCheckBox>(button).onClick = std::move(click);
+  } else {
+    Of<TQtButton>(button).onClick = std::move(click);
+  }
 }
 
 void TQtPort::OnFocusLost(const TComponent& field, std::function<void()> focusLost) {
@@ -269,6 +285,22 @@ std::string TQtPort::DecimalSeparator() const {
   // Reads LC_ALL, then LC_NUMERIC, then LANG, as the user's regional settings.
   return QLocale::system().decimalPoint().toStdString();
 }
+
+void TQtPort::ShowWorking(const TComponent& view, const Working& working) {
+  Of<TQtWorkingView>(view).Show(working);
+}
+
+void TQtPort::SetControlShown(const TComponent& component, bool shown) {
+  Of<QWidget>(component).setVisible(shown);
+}
+
+bool TQtPort::IsChecked(const TComponent& box) const { return Of<TQtCheckBox>(box).isChecked(); }
+
+void TQtPort::SetChecked(const TComponent& box, bool checked) {
+  Of<TQtCheckBox>(box).setChecked(checked);
+}
+
+void TQtPort::CopyToClipboard(const std::string& text) { CopyToQtClipboard(text); }
 
 int TQtPort::Run() {
   if (window_) window_->show();
