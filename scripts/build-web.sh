@@ -41,13 +41,13 @@ done
 cp packaging/plane-intersection.svg "$page/icons/"
 cp build-web/LICENSE.txt "$page/"
 
-# The captions' face, cut down to the characters the program writes (its captions and
-# messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
+# The captions' face, cut down to the characters the program writes (its captions, its working
+# and messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
 font=/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
 characters=build-web/font-characters.txt
 # Python reads the sources as UTF-8 whatever the locale (in the POSIX one, with LANG unset, grep
 # and printf would take a character's bytes one by one).
-/usr/bin/python3 - "$characters" app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp <<'PYTHON'
+/usr/bin/python3 - "$characters" app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp working/*.cpp <<'PYTHON'
 import re, string, sys
 out, *sources = sys.argv[1:]
 characters = set(string.printable.strip() + ' ČŠŽčšž')
