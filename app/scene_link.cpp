@@ -55,42 +55,65 @@ int HexValue(char c) {
   return -1;
 }
 
-// Whether the bytes are UTF-8 (no overlong forms, no surrogates, nothing above U+10FFFF).
+// The length of the UTF-8 sequence that starts at `i` (no overlong forms, no surrogates,
+// nothing above U+10FFFF), or 0 where none does.
+std::size_t Utf8SequenceAt(std::string_view bytes, std::size_t i) {
+  const auto c = static_cast<unsigned char>(bytes[i]);
+  std::size_t length = 0;
+  std::uint32_t code = 0;
+  if (c < 0x80) {
+    return 1;
+  } else if (c >= 0xC2 && c <= 0xDF) {
+    length = 2;
+    code = c & 0x1F;
+  } else if (c >= 0xE0 && c <= 0xEF) {
+    length = 3;
+    code = c & 0x0F;
+  } else if (c >= 0xF0 && c <= 0xF4) {
+    length = 4;
+    code = c & 0x07;
+  } else {
+    return 0;
+  }
+  if (i + length > bytes.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<unsigned char>(bytes[i + k]);
+    if ((next & 0xC0) != 0x80) return 0;
+    code = (code << 6) | (next & 0x3F);
+  }
+  const std::uint32_t least = length == 3 ? 0x800 : length == 4 ? 0x10000 : 0x80;
+  if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return 0;
+  return length;
+}
+
 bool IsUtf8(std::string_view bytes) {
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    std::size_t length = 0;
-    std::uint32_t code = 0;
-    if (c < 0x80) {
-      ++i;
-      continue;
-    } else if (c >= 0xC2 && c <= 0xDF) {
-      length = 2;
-      code = c & 0x1F;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-      length = 3;
-      code = c & 0x0F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-      length = 4;
-      code = c & 0x07;
-    } else {
-      return false;
-    }
-    if (i + length > bytes.size()) return false;
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(bytes[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      code = (code << 6) | (next & 0x3F);
-    }
-    const std::uint32_t least = length == 3 ? 0x800 : length == 4 ? 0x10000 : 0x80;
-    if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = Utf8SequenceAt(bytes, i);
+    if (length == 0) return false;
     i += length;
   }
   return true;
 }
 
-// The item's text: percent-decoded where it is percent-encoding of UTF-8, else as it stands.
+// The bytes with each that is not part of UTF-8 replaced by U+FFFD, as a browser decodes them:
+// a field holds text, and the text written again reads back the same.
+std::string AsUtf8(std::string_view bytes) {
+  std::string out;
+  for (std::size_t i = 0; i < bytes.size();) {
+    const std::size_t length = Utf8SequenceAt(bytes, i);
+    if (length == 0) {
+      out += "\xEF\xBF\xBD";
+      ++i;
+    } else {
+      out += bytes.substr(i, length);
+      i += length;
+    }
+  }
+  return out;
+}
+
+// The item's text: percent-decoded where it is percent-encoding of UTF-8, else as it stands
+// (as UTF-8).
 std::string Decoded(std::string_view item) {
   std::string out;
   for (std::size_t i = 0; i < item.size(); ++i) {
@@ -99,12 +122,12 @@ std::string Decoded(std::string_view item) {
       continue;
     }
     if (i + 2 >= item.size() || HexValue(item[i + 1]) < 0 || HexValue(item[i + 2]) < 0) {
-      return std::string(item);
+      return AsUtf8(item);
     }
     out += static_cast<char>(HexValue(item[i + 1]) * 16 + HexValue(item[i + 2]));
     i += 2;
   }
-  return IsUtf8(out) ? out : std::string(item);
+  return IsUtf8(out) ? out : AsUtf8(item);
 }
 
 std::string Replaced(std::string_view text, std::string_view from, std::string_view to) {

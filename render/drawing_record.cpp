@@ -1,15 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "render/drawing_record.h"
 
-#include <algorithm>
-
 void TDrawingRecord::FillRect(const TRect& rect) {
+  // A fill of the whole picture covers the whole copy at every scale.
   const bool whole =
       rect.left <= 0 && rect.top <= 0 && rect.right >= width_ && rect.bottom >= height_;
-  if (whole) {
-    std::erase_if(steps_,
-                  [this](const TStep& step) { return step.fill || !NearTheFarEdges(step); });
-  }
+  if (whole) steps_.clear();
   steps_.push_back({true, rect, 0, 0, 0, 0, 0});
 }
 
@@ -22,17 +18,6 @@ void TDrawingRecord::LineTo(std::int32_t x, std::int32_t y) {
   steps_.push_back({false, {}, pen_, x_, y_, x, y});
   x_ = x;
   y_ = y;
-}
-
-// A line's pixels on a copy lie within the scaled box of its ends, thickness included: one
-// whose ends are all at least two pixels left of (or above) the far edges stays left of the
-// fill's end, and one wholly two pixels beyond them, or two above or left of the picture, lies
-// off the copy.
-bool TDrawingRecord::NearTheFarEdges(const TStep& line) const {
-  const std::int64_t minX = std::min(line.x0, line.x1), maxX = std::max(line.x0, line.x1);
-  const std::int64_t minY = std::min(line.y0, line.y1), maxY = std::max(line.y0, line.y1);
-  const bool onCopy = maxX >= -1 && maxY >= -1 && minX <= width_ + 1 && minY <= height_ + 1;
-  return onCopy && (maxX >= width_ - 1 || maxY >= height_ - 1);
 }
 
 void TDrawingRecord::Replay(TCanvas& canvas) const {

@@ -3,12 +3,7 @@
 // What was drawn on a picture, kept so that a screen copy of another scale can be drawn again
 // from it, as if it had been drawn at that scale all along (see TScreenCopy).
 //
-// Only what can still show is kept. A fill of the whole picture covers everything before it,
-// except on a screen copy whose size is not a whole number of the scale's pixels: there the
-// scaled fill stops short of the copy's last column or row (585 × 1.25 = 731.25: a fill to 731
-// on a copy 732 wide), and lines drawn before it stay visible in that strip. So at such a fill
-// the lines that come within two pixels of the picture's right or bottom edge stay in the
-// record, everything else before the fill goes.
+// Only what can still show is kept: a fill of the whole picture covers everything before it.
 
 #include <cstdint>
 #include <vector>
@@ -38,8 +33,6 @@ class TDrawingRecord final : public TCanvas {
     TColor colour;  // the line's pen
     std::int32_t x0, y0, x1, y1;
   };
-
-  bool NearTheFarEdges(const TStep& line) const;
 
   int width_;
   int height_;

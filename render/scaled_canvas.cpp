@@ -48,11 +48,16 @@ TScaledCanvas::TScaledCanvas(TBitmap& screen, double scale)
       scale_(std::clamp(scale, 1.0, 64.0)),
       thickness_(ScaledLineThickness(scale)) {}
 
+// Every screen pixel that the rectangle's pixels reach: a fill of the whole picture covers the
+// whole copy, whose size is rounded up too, and leaves nothing of an earlier picture.
 void TScaledCanvas::FillRect(const TRect& rect) {
-  const auto edge = [this](int v) {
-    return static_cast<int>(std::clamp(std::lround(v * scale_), -(1L << 30), 1L << 30));
+  const auto edge = [this](int v, bool far) {
+    const double scaled = far ? std::ceil(v * scale_) : std::floor(v * scale_);
+    return static_cast<int>(std::clamp(scaled, -1e9, 1e9));
   };
-  screen_.Fill({edge(rect.left), edge(rect.top), edge(rect.right), edge(rect.bottom)}, clWhite);
+  screen_.Fill({edge(rect.left, false), edge(rect.top, false), edge(rect.right, true),
+                edge(rect.bottom, true)},
+               clWhite);
 }
 
 void TScaledCanvas::MoveTo(std::int32_t x, std::int32_t y) {

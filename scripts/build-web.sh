@@ -87,13 +87,18 @@ cp build-web/app/web/plane-intersection.wasm "$page/"
     "$(base64 -w0 build-web/app/web/plane-intersection.wasm)"
 } >"$page/plane-intersection-wasm.js"
 
-# The offline copy: every file a served page uses. Its cache is named after the contents, so
-# that each new build replaces the old copy.
+# The offline copy: every file a served page uses, those it starts from at the first visit,
+# the licences and the installed app's larger icons when first asked for (a first visit stays
+# small). Its cache is named after the contents, so that each new build replaces the old copy.
 mapfile -t files < <(cd "$page" &&
   find . -type f ! -name plane-intersection-wasm.js -printf '%P\n' | LC_ALL=C sort)
 contents=$(cd "$page" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-list=$(printf '"%s",' "${files[@]}")
-sed -e "s|@CONTENTS@|$version-$contents|" -e "s|@FILES@|[${list%,}]|" \
+later_pattern='(LICENSE\.txt|^icons/256x256/.*|\.svg)$'
+json_list() { local list; list=$(printf '"%s",' "$@"); echo "[${list%,}]"; }
+mapfile -t first < <(printf '%s\n' "${files[@]}" | grep -Ev "$later_pattern")
+mapfile -t later < <(printf '%s\n' "${files[@]}" | grep -E "$later_pattern")
+sed -e "s|@CONTENTS@|$version-$contents|" -e "s|@FILES@|$(json_list "${first[@]}")|" \
+  -e "s|@LATER_FILES@|$(json_list "${later[@]}")|" \
   app/web/service-worker.js >"$page/service-worker.js"
 
 mkdir -p dist

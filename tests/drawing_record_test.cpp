@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kWidth = 41;   // 51.25 pixels at 1.25: a strip the scaled fill leaves
+constexpr int kWidth = 41;   // 51.25 pixels at 1.25: a copy that is not whole scaled pixels
 constexpr int kHeight = 29;  // 36.25 at 1.25
 constexpr TColor kRed = 0x0000FF;
 constexpr TColor kBlue = 0xFF0000;
@@ -44,16 +44,13 @@ TEST(TDrawingRecord, ReplaysAsIfDrawnAtThatScaleFromTheStart) {
       {"lines inside the picture go with the fill",
        {{{kRed, 5, 5, 30, 20}}, {{kBlue, 3, 4, 20, 25}}},
        2},
-      {"a line beyond the right edge stays in the strip",
-       {{{kRed, 10, 10, 60, 14}}, {{kBlue, 3, 4, 20, 25}}},
-       3},
-      {"and one beyond the bottom",
-       {{{kRed, 10, 10, 13, 80}}, {{kBlue, 3, 4, 20, 25}}, {{kRed, 1, 1, 2, 2}}},
-       3},
+      {"lines that reach the copy's last column or row go with the fill too",
+       {{{kRed, 10, 10, 60, 14}, {kRed, 10, 10, 13, 80}}, {{kBlue, 3, 4, 20, 25}}},
+       2},
       {"lines far off the copy go", {{{kRed, 100, 10, 900, 14}, {kBlue, -50, -9, -3, -80}}, {}}, 1},
       {"a line from far away to inside, then another picture",
        {{{kRed, -2000000, 3, 39, 31}}, {{kBlue, 0, 0, 1, 1}}},
-       3},
+       2},
   };
   for (const auto& c : cases) {
     TDrawingRecord record(kWidth, kHeight);

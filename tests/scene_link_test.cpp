@@ -81,6 +81,9 @@ TEST(SceneLink, IsReadInEveryLanguage) {
        Texts({"%zz", "100%", "%4"}), false},
       {"bytes that are no UTF-8: as it stands", std::string("%FF;%C0%80;%ED%A0%80;") + kZeros, ".",
        Texts({"%FF", "%C0%80", "%ED%A0%80"}), false},
+      {"raw bytes that are no UTF-8: each a replacement character",
+       std::string("%FF\xB3;\xC0\x80;2;") + kZeros, ".",
+       Texts({"%FF\xEF\xBF\xBD", "\xEF\xBF\xBD\xEF\xBF\xBD", "2"}), false},
       {"markup is only text", std::string("%3Cb%3Ex;2;3;") + kZeros, ".", Texts({"<b>x", "2", "3"}),
        false},
   };

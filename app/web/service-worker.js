@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The page offline: every file of the page in a cache of its own, made on the first visit and
-// served from there first. A new build (another list of contents) brings a new cache and
-// removes the old one of the same place.
+// The page offline: the files the page starts from in a cache of its own, made on the first
+// visit, and the rest of its files (the licences, the installed app's larger icons) put there
+// when first asked for; all served from there first. A new build (another list of contents)
+// brings a new cache and removes the old one of the same place.
 'use strict';
 
 // Filled in when the page is put together (scripts/build-web.sh).
 const kContents = '@CONTENTS@';
 const kFiles = JSON.parse('@FILES@');
+const kLaterFiles = JSON.parse('@LATER_FILES@');
 
 const prefix = `presek-ravnin ${self.registration.scope} `;
 const cacheName = prefix + kContents;
@@ -34,7 +36,11 @@ self.addEventListener('fetch', (event) => {
   // The page's folder is its index.html, kept once.
   const url = new URL(event.request.url);
   const key = url.pathname.endsWith('/') ? new URL('index.html', url).href : event.request;
-  event.respondWith(openCache()
-    .then((cache) => cache.match(key, { ignoreSearch: true }))
-    .then((cached) => cached || fetch(event.request)));
+  const later = kLaterFiles.some((file) => new URL(file, self.registration.scope).href ===
+    url.origin + url.pathname);
+  event.respondWith(openCache().then((cache) => cache.match(key, { ignoreSearch: true })
+    .then((cached) => cached || fetch(event.request).then((response) => {
+      if (later && response.ok) cache.put(key, response.clone());
+      return response;
+    }))));
 });

@@ -25,7 +25,9 @@ if (!folder || !tool) {
 
 const failures = [];
 const consoleErrors = [];
+// PAGE_TEST_ONLY=words runs only the checks whose names hold those words (while debugging one).
 async function check(name, body) {
+  if (process.env.PAGE_TEST_ONLY && !name.includes(process.env.PAGE_TEST_ONLY)) return;
   try {
     await body();
     console.log(`ok    ${name}`);
@@ -100,11 +102,10 @@ let browser = await launch('en-US');
 try {
   // Pixel for pixel the desktop's picture, after typing and after several step sequences; the
   // scenes put the line across the picture, a far view, a zoomed and shifted one.
-  // At scale 2 exactly (a window twice the designed size): at the scales in between, the
-  // program's screen copy keeps a few pixels after some sequences that a picture drawn afresh
-  // has not.
+  // At a scale between whole ones (1.244…), where the screen copy's lines are the hardest to get
+  // right.
   await check('the canvas shows the desktop picture for each scene and step sequence', async () => {
-    const page = await open(browser, index, { width: 1606, height: 1100 });
+    const page = await open(browser, index, { width: 1000, height: 700 });
     const cases = [
       { texts: scene, buttons: [1] },
       { texts: scene, buttons: [1, 2, 4, 8, 7, 7, 13, 11] },
@@ -119,6 +120,9 @@ try {
       const state = await dialogState(page);
       assert.equal(state.open, false, `a message opened: ${state.text}`);
       await expectPicture(page, texts, buttons);
+      // Afresh, at the first picture's view: without the address's link, which carries this
+      // one's view.
+      await page.evaluate(() => history.replaceState(null, '', location.pathname));
       await page.reload();
       await ready(page);
     }
@@ -146,23 +150,35 @@ try {
       }
     });
 
-  // A zoom or a phone turned after a picture: the next one is drawn at the new size and ratio.
-  await check('after a zoom or a turn the canvas follows the screen', async () => {
+  // A zoom or a phone turned after a picture: the picture is drawn again at once at the new
+  // size and ratio, without a cycle, as if drawn there from the start; the next one follows.
+  await check('after a new size, screen or turn the canvas follows at once', async () => {
     const page = await open(browser, index);
     await typeScene(page, scene);
     await press(page, [1]);
-    await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: 2 });
+    // The canvas of another size: the page has seen the new screen.
+    const resized = async (viewport) => {
+      const width = await page.$eval('#Image1', (canvas) => canvas.width);
+      await page.setViewport(viewport);
+      await page.waitForFunction((before) => document.getElementById('Image1').width !== before,
+        { polling: 50, timeout: 5000 }, width);
+    };
+    // The window moved to a screen of twice the ratio and made larger. (The headless browser
+    // signals no ratio that changes alone, as another screen's does.)
+    await resized({ width: 1200, height: 840, deviceScaleFactor: 2 });
+    await expectPicture(page, scene, [1]);
     await press(page, [2]);
     await expectPicture(page, scene, [1, 2]);
     await expectCrisp(page);
     await page.setViewport({ width: 360, height: 640, deviceScaleFactor: 3, isMobile: true,
       hasTouch: true });
     await press(page, [3]);
-    await page.setViewport({ width: 640, height: 360, deviceScaleFactor: 3, isMobile: true,
+    await resized({ width: 640, height: 360, deviceScaleFactor: 3, isMobile: true,
       hasTouch: true });
+    await expectPicture(page, scene, [1, 2, 3]);
+    await expectCrisp(page);
     await press(page, [9]);
-    // Drawn at the turned screen's resolution. (Pixel for pixel it equals the desktop's only
-    // once the program draws its screen copy again from the last picture at a new scale.)
+    await expectPicture(page, scene, [1, 2, 3, 9]);
     await expectCrisp(page);
     await page.browserContext().close();
   });
@@ -269,7 +285,7 @@ try {
   // Enter and Space press buttons; the controls carry the desktop's accessible names, and the
   // picture is an image with a name and a description that follows each cycle.
   await check('keyboard, tab order and what a screen reader is told', async () => {
-    const page = await open(browser, index, { width: 1606, height: 1100 });
+    const page = await open(browser, index, { width: 1000, height: 700 });
     assert.equal(await focused(page), 'Edit7');
     const order = ['Button1', 'Button2', 'Button3', 'Button4', 'Button5', 'Button6', 'Button7',
       'Button8', 'Button9', 'Button10', 'Button11', 'Button12', 'Button13', ...fields];
@@ -493,8 +509,9 @@ try {
     await page.browserContext().close();
   }
 
-  // Offline after the first visit: the service worker holds every file, and a reload with the
-  // server gone still gives a working page.
+  // Offline after the first visit: the service worker holds every file the page starts from,
+  // the licence once it has been opened, and a reload with the server gone still gives a
+  // working page.
   await check('offline reload after the first visit', async () => {
     const page = await open(browser, index, { serviceWorker: true });
     await page.evaluate(async () => {
@@ -504,19 +521,26 @@ try {
           navigator.serviceWorker.addEventListener('controllerchange', resolve));
       }
     });
-    const cached = await page.evaluate(async () => {
+    const cachedFiles = () => page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names[0]);
       return (await cache.keys()).map((r) => new URL(r.url).pathname);
     });
+    let cached = await cachedFiles();
     for (const file of ['/index.html', '/plane-intersection.js', '/plane-intersection.wasm',
       '/captions.woff2', '/style.css', '/web_start.js', '/manifest.webmanifest',
-      '/icons/48x48/plane-intersection.png', '/icons/256x256/plane-intersection.png',
-      '/LiberationSans-LICENSE.txt']) {
+      '/icons/48x48/plane-intersection.png']) {
       assert.ok(cached.includes(file), `${file} is not cached`);
     }
+    assert.ok(!cached.includes('/LICENSE.txt'), 'the licence was fetched before it was asked for');
+    await page.evaluate(() => fetch('LICENSE.txt').then((response) => response.text()));
+    cached = await cachedFiles();
+    assert.ok(cached.includes('/LICENSE.txt'), 'the licence opened is not kept offline');
     await server.stop();
     try {
+      const licence = await page.evaluate(() =>
+        fetch('LICENSE.txt').then((response) => response.text()));
+      assert.match(licence, /GNU GENERAL PUBLIC LICENSE/);
       await page.goto(base);   // the folder's address: its index.html
       await ready(page);
       await page.goto(index + linkFor(scene));
