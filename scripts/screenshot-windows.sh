@@ -39,10 +39,10 @@ wine "$exe" >/dev/null 2>&1 &
 program=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
 sleep 1
-# The focus starts in the first field; Tab walks the fields and then reaches the draw button.
-for value in "${demo_scene[@]}"; do
-  xdotool type --delay 25 -- "$value"
-  xdotool key Tab
+# The focus starts in the first field; Tab walks the fields, and Enter in the last one draws.
+for i in "${!demo_scene[@]}"; do
+  (( i == 0 )) || xdotool key Tab
+  xdotool type --delay 25 -- "${demo_scene[i]}"
 done
 xdotool key Return
 xdotool mousemove 1200 1000

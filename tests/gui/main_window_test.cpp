@@ -294,18 +294,30 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void tabGoesThroughButtonsThenFields() {
-    std::vector<QWidget*> expected = {Button("Button1"),  Button("Button2"),  Button("Button3"),
-                                      Button("Button4"),  Button("Button5"),  Button("Button6"),
-                                      Button("Button7"),  Button("Button8"),  Button("Button9"),
-                                      Button("Button10"), Button("Button11"), Button("Button12"),
-                                      Button("Button13")};
-    for (QLineEdit* field : Fields()) expected.push_back(field);
-    Button("Button1")->setFocus();
-    for (std::size_t i = 1; i < expected.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), expected[i]);
-    }
+  // The buttons, the fields, then the working's controls where they are shown, and round again.
+  void tabGoesThroughButtonsFieldsAndTheWorking() {
+    std::vector<QWidget*> steps = {Button("Button1"),  Button("Button2"),  Button("Button3"),
+                                   Button("Button4"),  Button("Button5"),  Button("Button6"),
+                                   Button("Button7"),  Button("Button8"),  Button("Button9"),
+                                   Button("Button10"), Button("Button11"), Button("Button12"),
+                                   Button("Button13")};
+    for (QLineEdit* field : Fields()) steps.push_back(field);
+    steps.push_back(Control("CheckBox1"));
+    const auto tabsThrough = [&](std::vector<QWidget*> expected) {
+      expected.push_back(Button("Button1"));
+      Button("Button1")->setFocus();
+      for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected[i]);
+      }
+    };
+    std::vector<QWidget*> shown = steps;
+    shown.push_back(Button("Button14"));
+    shown.push_back(Control("Memo1"));
+    tabsThrough(shown);
+    if (QTest::currentTestFailed()) return;
+    Click(Control<QCheckBox>("CheckBox1"));  // hides the working
+    tabsThrough(steps);
   }
 
   // What a screen reader reads in the working's view after a press of the draw button, a

@@ -76,12 +76,16 @@ grep -q 'xdg_toplevel@[0-9]*\.set_app_id("plane-intersection")' "$work/stderr" |
   fail "the window's app id is not plane-intersection"
 sleep 1  # shown and given the keyboard by the compositor
 
-# The focus is in the first field: the scene, Tab after each number, Enter on the draw button.
-for value in "${scene[@]}"; do
-  xdotool type --delay 25 -- "$value"
-  keys Tab
-done
-keys Return
+# The focus is in the first field: the scene, Tab from field to field, Enter in the last draws.
+type_scene() {
+  local i
+  for i in "${!scene[@]}"; do
+    (( i == 0 )) || keys Tab
+    xdotool type --delay 25 -- "${scene[i]}"
+  done
+  keys Return
+}
+type_scene
 place=$(wait_for_picture "$work/reference.ppm")
 if [[ -z $place ]]; then
   [[ -z ${KEEP_SHOTS:-} ]] || cp "$work/screen.png" "$KEEP_SHOTS/wayland-window.png"
@@ -89,11 +93,11 @@ if [[ -z $place ]]; then
 fi
 echo "the demo scene drawn equal to the reference, at $place on the screen"
 
-# Back to the last field (its text selected), a letter instead of its number, draw: a message
-# box, the main window's child.
-keys shift+Tab
+# On to the working's box and back to the last field (its text selected), a letter instead of
+# its number, draw: a message box, the main window's child.
+keys Tab shift+Tab
 xdotool type -- "x"
-keys Tab Return
+keys Return
 box=''
 for _ in $(seq 50); do
   box=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Presek ravnin")' "$work/stderr" | tail -n1 |
@@ -132,11 +136,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 sleep 1
-for value in "${scene[@]}"; do
-  xdotool type --delay 25 -- "$value"
-  keys Tab
-done
-keys Return
+type_scene
 sleep 1
 # The main window's surface, and the last size it gave the compositor (title bar included), in
 # the output's pixels (the output itself has scale 1; the 150 % is the program's).
