@@ -10,6 +10,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
+import { spawnSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import {
   StaticServer, launch, ready, fields, scene, typeScene, press, canvasPixels,
@@ -408,6 +409,43 @@ try {
     const state = await dialogState(page);
     assert.equal(state.open, true, 'the held Enter closed the message');
     assert.match(state.text, /^Ravnina 1, T2, Y: »x« ni veljavno število/);
+    await page.browserContext().close();
+  });
+
+  // The working as a screen reader gets it: after a draw, the region "Izračun" reads the
+  // working's plain text (tools/working_text beside REFERENCE-TOOL), letter for letter and digit
+  // for digit, whatever MathML's layout and the plain text's signs; the box takes it out of the
+  // page's reading and brings it back, and a step leaves it as it was.
+  await check('the working as a screen reader reads it', async () => {
+    const page = await open(browser, index);
+    const heard = async () => {
+      const region = await page.accessibility.snapshot({ root: await page.$('#Memo1'),
+        interestingOnly: false });
+      if (!region) return null;
+      const words = [];
+      const walk = (node) => {
+        if (node.children?.length) node.children.forEach(walk);
+        else if (node.name) words.push(node.name);
+      };
+      walk(region);
+      return { name: region.name, text: words.join(' ') };
+    };
+    // Letters and digits alone, subscript digits as digits.
+    const bare = (text) => text.normalize('NFKC').replace(/[^\p{L}\p{Nd}]/gu, '');
+    const run = spawnSync(path.join(path.dirname(tool), 'working_text'), ['.', ...scene],
+      { encoding: 'utf8' });
+    assert.equal(run.status, 0, `working_text failed: ${run.stderr}`);
+
+    await typeScene(page, scene);
+    await press(page, [1]);
+    const drawn = await heard();
+    assert.equal(drawn.name, 'Izračun');
+    assert.equal(bare(drawn.text), bare(run.stdout));
+    await page.click('#CheckBox1');
+    assert.equal(await heard(), null, 'the hidden working is still read');
+    await page.click('#CheckBox1');
+    await press(page, [2]);
+    assert.deepEqual(await heard(), drawn);
     await page.browserContext().close();
   });
 
