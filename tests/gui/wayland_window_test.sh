@@ -7,7 +7,7 @@
 # the window); a field that is not a number gives a message box that is the main window's
 # child (xdg_toplevel.set_parent), carries the program's name and closes with Enter, the
 # picture staying; nothing but the protocol log is printed on stderr. Then at 150 % on the
-# 1280 × 800 output, where the window at that scale would be taller than the output: the whole
+# 1366 × 800 output, where the window at that scale would be larger than the output: the whole
 # window (its title bar included) lies on the output, and its picture is the reference drawn at
 # a smaller scale, lines crisp.
 # Usage: wayland_window_test.sh PROGRAM REFERENCE-TOOL FIND-PICTURE-TOOL
@@ -31,7 +31,8 @@ work=$(mktemp -d)
 on_exit rm -rf "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-width=1280 height=800
+# As wide as a school laptop's screen, which the whole window fits at 100 %.
+width=1366 height=800
 on_exit stop_xvfb
 start_xvfb ${width}x${height}x24
 on_exit stop_weston
@@ -127,7 +128,7 @@ if grep -v '^\[ *[0-9.]*\]' "$work/stderr" >"$work/printed"; then
   fail "the program printed on stderr"
 fi
 
-# 150 %: 513 × 1.5 and a title bar are more than 800.
+# 150 %: 1296 × 1.5 is more than 1366, and 513 × 1.5 with a title bar more than 800.
 QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1.5 WAYLAND_DEBUG=client DISPLAY= LANG=C.UTF-8 \
   "$executable" >"$work/stdout" 2>"$work/stderr" &
 program=$!

@@ -35,7 +35,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 load_layout "$layout_tool"
 on_exit stop_xvfb
-start_xvfb 2048x1536x24
+# Large enough for the whole window at 200 %, so that it keeps that scale.
+start_xvfb 2880x1800x24
 
 on_exit stop_wine
 start_wine || fail "no Wine"
