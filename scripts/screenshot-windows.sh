@@ -24,7 +24,7 @@ on_exit stop_xvfb
 on_exit stop_wine
 on_exit stop_program
 
-start_xvfb 1280x1024x24
+start_xvfb 1366x1024x24  # the whole window with its working
 
 # A prefix of its own: here Wine draws the window's frame itself, which the tests do not want.
 export WINEPREFIX=$PWD/build-wine/screenshot-prefix
