@@ -449,22 +449,25 @@ try {
     await page.browserContext().close();
   });
 
-  // Where the layout shows the picture, the steps, the fields and the draw button one below the
-  // other, the page reads and tabs through them in that order.
+  // Where the layout shows the picture, the steps, the fields, the draw button and the working
+  // one below the other, the page reads and tabs through them in that order.
   await check('on a phone the page\'s order is the order it shows', async () => {
     for (const [width, height] of [[360, 640], [640, 360]]) {
       const page = await open(browser, index, { width, height, ratio: 3, mobile: true });
       const order = await page.evaluate(() => {
-        const focusable = [...document.querySelectorAll('#Form1 button, #Form1 input')];
+        const focusable = [...document.querySelectorAll(
+          '#Form1 button, #Form1 input, #Form1 [role=region]')];
         const shown = [...focusable].sort((a, b) => {
           const ra = a.getBoundingClientRect();
           const rb = b.getBoundingClientRect();
           return Math.round(ra.top) - Math.round(rb.top) || ra.left - rb.left;
         });
-        return { dom: focusable.map((e) => e.id), shown: shown.map((e) => e.id) };
+        // A check box is named by its caption, which holds it.
+        const id = (e) => e.closest('[id]').id;
+        return { dom: focusable.map(id), shown: shown.map(id) };
       });
       assert.deepEqual(order.dom, order.shown, `${width} × ${height}`);
-      assert.equal(order.dom.at(-1), 'Button1');
+      assert.deepEqual(order.dom.slice(-4), ['Button1', 'CheckBox1', 'Button14', 'Memo1']);
       await page.browserContext().close();
     }
   });
@@ -499,7 +502,8 @@ try {
         } else {
           await fill(texts);
         }
-        await page.focus(`#${row.control}`);
+        // A check box is the box inside its caption, which carries the component's name.
+        await page.$eval(`#${row.control}`, (c) => (c.querySelector('input') ?? c).focus());
 
         for (const { key, modifiers, held } of row.keys) {
           for (const m of modifiers) await page.keyboard.down(m);
@@ -516,7 +520,8 @@ try {
         const { outcome } = row;
         const state = () => page.evaluate(() => {
           const f = document.activeElement;
-          return { open: document.getElementById('message').open, focus: f?.id ?? '',
+          return { open: document.getElementById('message').open,
+            focus: f?.closest('[id]')?.id ?? '',
             selection: [f?.selectionStart, f?.selectionEnd], length: f?.value?.length };
         });
         if (outcome.kind === 'presses' || outcome.kind === 'draws') {
@@ -535,7 +540,8 @@ try {
           // Escape closes the dialog through its close event, a moment later.
           await page.waitForFunction((id, selected) => {
             const f = document.activeElement;
-            return !document.getElementById('message').open && f?.id === id && (!selected ||
+            return !document.getElementById('message').open && f?.closest('[id]')?.id === id &&
+              (!selected ||
               (f.selectionStart === 0 && f.selectionEnd === f.value.length));
           }, { timeout: 2000 }, expected, outcome.kind === 'message closed').catch(async () => {
             assert.fail(`expected ${expected}${outcome.kind === 'message closed'
@@ -749,7 +755,7 @@ try {
             firstScreen: Math.max(box(document.getElementById('Image1')).bottom,
               ...[...document.querySelectorAll('#view-group button')].map((b) => box(b).bottom)),
             fieldShowsAll: field.scrollWidth <= field.clientWidth,
-            inputModes: [...new Set([...document.querySelectorAll('input')]
+            inputModes: [...new Set([...document.querySelectorAll('input:not([type=checkbox])')]
               .map((f) => f.inputMode))],
           };
         });
