@@ -102,19 +102,26 @@ message_box_closes() {
   done
   return 1
 }
-# The drawing area on screen must equal the reference drawn for these texts and presses.
+# The drawing area on screen must equal the reference drawn for these texts and presses, as
+# far as the client area shows it: at a scale between whole ones the picture's last part-pixel
+# row may lie below it.
 compare_picture() {
   local name=$1; shift
   local scaling=()
   [[ $scale == 1 ]] || scaling=(--scale "$scale")
-  "$reference_tool" "${scaling[@]}" "$work/$name-reference.ppm" "$@" 2>/dev/null
+  "$reference_tool" "${scaling[@]}" "$work/$name-whole.ppm" "$@" 2>/dev/null
+  local shown_width shown_height
+  shown_width=$(picture_size "$image_width") shown_height=$(picture_size "$image_height")
+  (( shown_height <= HEIGHT )) || shown_height=$HEIGHT
+  convert "$work/$name-whole.ppm" -crop "${shown_width}x${shown_height}+0+0" +repage \
+    "$work/$name-reference.ppm"
   # On a busy machine the last press may reach the screen late: look again for up to ten seconds.
   local differing
   for _ in $(seq 20); do
     sleep 0.5
     import -window root "$work/screen.png"
     convert "$work/screen.png" \
-      -crop "$(picture_size "$image_width")x$(picture_size "$image_height")+$left+$top" \
+      -crop "${shown_width}x${shown_height}+$left+$top" \
       +repage "$work/$name-screen.png"
     differing=$(compare -metric AE "$work/$name-screen.png" "$work/$name-reference.ppm" \
       "$work/$name-difference.png" 2>&1 || true)
