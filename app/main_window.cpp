@@ -9,8 +9,10 @@
 #include "app/button_actions.h"
 #include "app/described_click.h"
 #include "app/guarded_call.h"
+#include "app/redraw.h"
 #include "app/scene_description.h"
 #include "app/scene_link.h"
+#include "app/view_gestures.h"
 #include "geometry/number_text.h"
 #include "view/view_state.h"
 
@@ -83,7 +85,13 @@ TForm1::TForm1(TWindowPort& port)
       Memo1(TextViewNamed("Memo1")),
       edits_{Edit7,  Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
              Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25},
-      panel_(*CheckBox1, *Button14, *Memo1, port) {
+      buttons_{Button1, Button2, Button3,  Button4,  Button5,  Button6, Button7,
+               Button8, Button9, Button10, Button11, Button12, Button13},
+      panel_(*CheckBox1, *Button14, *Memo1, port),
+      byHand_(port,
+              {[this] { return Image1->Picture() != nullptr; }, [this] { return HandCycle(); },
+               [this](std::exception_ptr failure) { SettleHand(std::move(failure)); },
+               [this](int button) { buttons_[static_cast<std::size_t>(button - 1)]->Click(); }}) {
   using Handler = void (TForm1::*)(TObject*);
   const std::pair<TButton*, Handler> clicks[] = {
       {Button1, &TForm1::Button1Click},   {Button2, &TForm1::Button2Click},
@@ -110,6 +118,12 @@ TForm1::TForm1(TWindowPort& port)
   // What a screen reader says of the picture, kept up to date by every click.
   port.SetAccessibleDescription(Image1->Layout(), DescribeBlankPicture());
 
+  // The view by hand; the tooltip says how.
+  port.OnPointer(Image1->Layout(), [this](const TPointerInput& input) { byHand_.Pointer(input); });
+  port.OnWheel(Image1->Layout(), [this](const TWheelInput& input) { byHand_.Wheel(input); });
+  port.OnViewKey(Image1->Layout(), [this](TViewKey key, bool shift) { byHand_.Key(key, shift); });
+  port.SetToolTip(Image1->Layout(), kViewByHandHelp);
+
   // Typing can start at once: the first coordinate field has the focus.
   Edit7->SetFocus();
 }
@@ -132,6 +146,8 @@ std::string TForm1::Link() const {
   }
   return WriteSceneLink(CoordinateFieldTexts(), DecimalSeparator(), view, panel_.Hidden());
 }
+
+std::string TForm1::ViewWords() const { return DescribeView(ViewState, DecimalSeparator()); }
 
 bool TForm1::OpenLink(std::string_view link) {
   return Clicked([&] {
@@ -179,6 +195,36 @@ bool TForm1::Clicked(const std::function<void()>& handler) noexcept {
 
 void TForm1::Guarded(const std::function<void()>& handler) noexcept {
   CallGuarded(handler, [this](const std::exception& error) { Report(error); });
+}
+
+std::exception_ptr TForm1::HandCycle() noexcept {
+  std::exception_ptr failure;
+  CallGuarded(
+      [&] {
+        Image1->Measure();
+        const TDescribedArea pictureWords{
+            [this] { return Image1->Changes(); }, [this] { return Image1->Picture(); },
+            [this](const std::string& words) { handWords_ = words + " " + ViewWords(); }};
+        try {
+          RunDescribed(Redraw, pictureWords);
+        } catch (...) {
+          failure = std::current_exception();
+        }
+        Image1->ShowChanges();
+      },
+      [&](const std::exception&) { failure = std::current_exception(); });
+  return failure;
+}
+
+void TForm1::SettleHand(std::exception_ptr failure) noexcept {
+  CallGuarded(
+      [&] {
+        if (!handWords_.empty()) {
+          Port().SetAccessibleDescription(Image1->Layout(), std::exchange(handWords_, {}));
+        }
+        if (failure) std::rethrow_exception(failure);
+      },
+      [this](const std::exception& error) { Report(error); });
 }
 
 void TForm1::Report(const std::exception& error) {

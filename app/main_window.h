@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "app/form.h"
+#include "app/view_by_hand.h"
 #include "app/working_panel.h"
 #include "geometry/coordinate_input.h"
 #include "render/cycle_window.h"
@@ -113,6 +114,8 @@ class TForm1 : public TForm, public TCycleWindow {
   // The scene in the fields, the view of the last picture and whether the working is hidden,
   // as a link (app/scene_link.h).
   std::string Link() const;
+  // The view as the picture's description says it after a hand on it.
+  std::string ViewWords() const;
   // Opens a link: its texts go into the fields, its view (if it carries one) becomes the view,
   // the working is hidden or shown as it says, and the picture is drawn as the draw button draws
   // it. A link that cannot be read, or a scene the draw refuses, ends in the draw button's message.
@@ -129,9 +132,16 @@ class TForm1 : public TForm, public TCycleWindow {
   void Report(const std::exception& error);
   // Runs a handler that leaves the picture alone (the working panel's); a failure is reported.
   void Guarded(const std::function<void()>& handler) noexcept;
+  // A cycle for a hand on the view: shown, its words kept for later, its failure returned.
+  std::exception_ptr HandCycle() noexcept;
+  // When the hand is done: the picture described once and the failure reported once.
+  void SettleHand(std::exception_ptr failure) noexcept;
 
   std::array<TEdit*, kCoordinateFieldCount> edits_;
+  std::array<TButton*, 13> buttons_;
   TWorkingPanel panel_;
+  TViewByHand byHand_;
+  std::string handWords_;  // the picture's words after the last hand cycle; empty: unchanged
 };
 
 // The one main window; nullptr until the application creates it.

@@ -253,9 +253,9 @@ std::string ShortestNumberText(double value) {
 std::string WriteSceneLink(const CoordinateTexts& texts, std::string_view separator,
                            const std::optional<TLinkView>& view, bool workingHidden) {
   std::string link;
-  for (const std::string& text : texts) {
-    if (!link.empty()) link += ';';
-    link += PercentEncoded(Replaced(text, separator, "."));
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (i > 0) link += ';';  // an empty first text too: each text keeps its place
+    link += PercentEncoded(Replaced(texts[i], separator, "."));
   }
   const bool finite = view && std::isfinite(view->alfa) && std::isfinite(view->beta) &&
                       std::isfinite(view->zoom) && std::isfinite(view->distance) &&

@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "app/view_input.h"
 #include "app/window_layout.h"
 #include "app/window_scale.h"
 #include "render/bitmap.h"
@@ -71,6 +72,25 @@ class TWindowPort {
   // `enter` runs when Enter or the keypad's Enter is pressed in a field, without Ctrl or Alt;
   // once however long the key is held.
   virtual void OnEnter(const TComponent& field, std::function<void()> enter) = 0;
+
+  // The user's hand on the drawing area, reported as it comes; the main window decides what
+  // each does to the view. `pointer`: the primary button or one finger pressed on the area,
+  // moved, let go, with the area holding the pointer until then (a capture), in layout pixels
+  // of the area; Shift at the press, the middle or right button, or two fingers set `moves`.
+  // `wheel`: the wheel or a trackpad over the area, in notches, and a pinch's spread; a
+  // browser's Ctrl + wheel (a trackpad's pinch) magnifies the picture, never the page.
+  // `key`: the arrow keys, + and −, Page Up and Page Down while the area has the focus (it
+  // takes the focus in the window's keyboard order and shows a visible focus ring), with
+  // whether Shift is down. Each handler never throws.
+  virtual void OnPointer(const TComponent& image,
+                         std::function<void(const TPointerInput&)> pointer) = 0;
+  virtual void OnWheel(const TComponent& image, std::function<void(const TWheelInput&)> wheel) = 0;
+  virtual void OnViewKey(const TComponent& image,
+                         std::function<void(TViewKey key, bool shift)> key) = 0;
+  // Runs `frame` once, when the window is next about to paint (the display's next frame), after
+  // the input that waits before it; dropped when the window goes first. The main window asks
+  // for one frame at a time.
+  virtual void RequestFrame(std::function<void()> frame) = 0;
 
   // The drawing area's height as the window now gives it, in layout pixels; the window may
   // have made it taller (or shorter) than the layout's. Its width is always the layout's. The

@@ -32,11 +32,29 @@ class FakeWindowPort final : public TWindowPort {
     Fire(clicks_, box);
   }
   void LeaveField(const char* field) { Fire(focusLost_, field); }
+  void Point(TPointerInput::Phase phase, double x, double y, bool moves = false) {
+    if (pointer_) pointer_({phase, x, y, moves});
+  }
+  void TurnWheel(double notches, bool distance = false, double pinch = 1.0) {
+    if (wheel_) wheel_({notches, pinch, distance});
+  }
+  void PressKey(TViewKey key, bool shift = false) {
+    if (key_) key_(key, shift);
+  }
+  // The display's next frame: runs the frames asked for until then; how many ran.
+  int NextFrame() {
+    auto due = std::move(frames_);
+    frames_.clear();
+    for (auto& run : due) run();
+    return static_cast<int>(due.size());
+  }
+  std::size_t FramesAsked() const { return frames_.size(); }
   void PressEnterIn(const char* field) { Fire(enter_, field); }
 
   // What the window shows.
   std::map<std::string, Field> fields;
   std::map<std::string, std::string> descriptions;
+  std::map<std::string, std::string> toolTips;  // of controls that are not fields
   std::vector<std::string> tabOrder;
   std::vector<std::string> events;  // focus, messages, scrolling, pictures, in order
   std::vector<std::string> messages;
@@ -75,6 +93,10 @@ class FakeWindowPort final : public TWindowPort {
     clicks_.clear();
     changed_.clear();
     focusLost_.clear();
+    pointer_ = nullptr;
+    wheel_ = nullptr;
+    key_ = nullptr;
+    frames_.clear();
     enter_.clear();
   }
   void CreateControl(const TComponent& c) override {
@@ -103,7 +125,11 @@ class FakeWindowPort final : public TWindowPort {
   }
   void SetToolTip(const TComponent& c, const std::string& text) override {
     Count("SetToolTip");
-    FieldOf(c.name).toolTip = text;
+    if (c.kind == TComponentKind::Edit) {
+      FieldOf(c.name).toolTip = text;
+    } else {
+      toolTips[c.name] = text;
+    }
   }
   void ShowFieldStart(const TComponent& field) override {
     Count("ShowFieldStart");
@@ -120,6 +146,22 @@ class FakeWindowPort final : public TWindowPort {
   void OnTextChanged(const TComponent& c, std::function<void()> f) override {
     Count("OnTextChanged");
     changed_[c.name] = f;
+  }
+  void OnPointer(const TComponent&, std::function<void(const TPointerInput&)> f) override {
+    Count("OnPointer");
+    pointer_ = std::move(f);
+  }
+  void OnWheel(const TComponent&, std::function<void(const TWheelInput&)> f) override {
+    Count("OnWheel");
+    wheel_ = std::move(f);
+  }
+  void OnViewKey(const TComponent&, std::function<void(TViewKey, bool)> f) override {
+    Count("OnViewKey");
+    key_ = std::move(f);
+  }
+  void RequestFrame(std::function<void()> next) override {
+    Count("RequestFrame");
+    frames_.push_back(std::move(next));
   }
   void OnEnter(const TComponent& c, std::function<void()> f) override {
     Count("OnEnter");
@@ -230,4 +272,8 @@ class FakeWindowPort final : public TWindowPort {
   Handlers focusLost_;
   Handlers enter_;
   std::function<void()> screenChanged_;
+  std::function<void(const TPointerInput&)> pointer_;
+  std::function<void(const TWheelInput&)> wheel_;
+  std::function<void(TViewKey, bool)> key_;
+  std::vector<std::function<void()>> frames_;
 };

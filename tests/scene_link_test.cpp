@@ -47,6 +47,8 @@ TEST(SceneLink, IsWrittenWithAPointAndTheViewsShortestTexts) {
        std::string("1.5;1e3;%2B2;") + kZeros},
       {"blanks, ';', '%' and letters are encoded", Texts({" 1 ", "a;b", "50%", "č"}), ".",
        std::nullopt, "%201%20;a%3Bb;50%25;%C4%8D;0;0;0;0;0;0;0;0;0;0;0;0;0;0"},
+      {"an empty first field keeps its place", Texts({"", "2", "3"}), ".", std::nullopt,
+       std::string(";2;3;") + kZeros},
       {"the view after the texts", Texts({"1"}), ",", view,
        std::string("1;0;0;") + kZeros + ";-50;60;200;0.30000000000000004;1e21;-2.5e-7"},
   };

@@ -2,8 +2,10 @@
 // Draws what the window shows after a sequence of button presses, without a window, and writes
 // the drawing area as a PPM picture: the reference that a window test compares the screen with.
 //
-// Usage: reference_picture [--scale S] OUTPUT.ppm X1 Y1 Z1 ... (eighteen texts) [BUTTON ...]
-//   BUTTON is a button's number, 1 to 13, pressed in the order given; texts use ".".
+// Usage: reference_picture [--scale S] OUTPUT.ppm X1 Y1 Z1 ... (eighteen texts) [STEP ...]
+//   STEP is a button's number, 1 to 13, pressed, or view=ALFA,BETA,ZOOM,DISTANCE,SHIFTX,SHIFTY,
+//   the view a hand on the picture reached (after a first picture), drawn by one cycle; in the
+//   order given. Texts use ".".
 //   --scale S: the picture as a screen that enlarges the window by S shows it (S > 1).
 // A press whose cycle fails is reported on standard error and the run goes on, as the window
 // does after its message box.
@@ -19,6 +21,7 @@
 #include "app/redraw.h"
 #include "render/cycle_window.h"
 #include "render/scaled_canvas.h"
+#include "view/view_state.h"
 
 namespace {
 
@@ -54,7 +57,7 @@ int main(int argc, char** argv) {
     argc -= 2;
   }
   if (argc < 2 + kCoordinateFieldCount || scale < 1.0) {
-    std::fprintf(stderr, "usage: %s [--scale S] OUTPUT.ppm EIGHTEEN-TEXTS [BUTTON ...]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s [--scale S] OUTPUT.ppm EIGHTEEN-TEXTS [STEP ...]\n", argv[0]);
     return 2;
   }
   ScaledArea scaled(scale);
@@ -65,6 +68,26 @@ int main(int argc, char** argv) {
     window->texts[static_cast<std::size_t>(i)] = argv[2 + i];
   }
   for (int i = 2 + kCoordinateFieldCount; i < argc; ++i) {
+    if (std::strncmp(argv[i], "view=", 5) == 0) {
+      double view[6];
+      if (std::sscanf(argv[i] + 5, "%lf,%lf,%lf,%lf,%lf,%lf", &view[0], &view[1], &view[2],
+                      &view[3], &view[4], &view[5]) != 6) {
+        std::fprintf(stderr, "not a view: %s\n", argv[i]);
+        return 2;
+      }
+      ViewState.alfa = view[0];
+      ViewState.beta = view[1];
+      ViewState.zoom = view[2];
+      ViewState.distance = view[3];
+      ViewState.shiftX = view[4];
+      ViewState.shiftY = view[5];
+      try {
+        Redraw();
+      } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s: %s\n", argv[i], error.what());
+      }
+      continue;
+    }
     const int button = std::stoi(argv[i]);
     if (button < 1 || button > kButtonCount) {
       std::fprintf(stderr, "no button %s\n", argv[i]);

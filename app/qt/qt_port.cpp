@@ -4,6 +4,7 @@
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTimer>
 
 #include <fontconfig/fontconfig.h>
 
@@ -212,6 +213,25 @@ void TQtPort::OnEnter(const TComponent& field, std::function<void()> enter) {
 
 void TQtPort::OnTextChanged(const TComponent& field, std::function<void()> textChanged) {
   Of<TQtEdit>(field).onChanged = std::move(textChanged);
+}
+
+void TQtPort::OnPointer(const TComponent& image,
+                        std::function<void(const TPointerInput&)> pointer) {
+  Of<TQtDrawingArea>(image).onPointer = std::move(pointer);
+}
+
+void TQtPort::OnWheel(const TComponent& image, std::function<void(const TWheelInput&)> wheel) {
+  Of<TQtDrawingArea>(image).onWheel = std::move(wheel);
+}
+
+void TQtPort::OnViewKey(const TComponent& image, std::function<void(TViewKey, bool)> key) {
+  Of<TQtDrawingArea>(image).onKey = std::move(key);
+}
+
+void TQtPort::RequestFrame(std::function<void()> frame) {
+  // After the input already waiting (the toolkit joins the pointer's moves), before painting;
+  // gone with the window.
+  if (window_) QTimer::singleShot(0, window_.get(), std::move(frame));
 }
 
 int TQtPort::AreaHeight(const TComponent& image) const {

@@ -29,8 +29,15 @@ planePage.accessibility = (() => {
     pictureChanged(row) {
       const button = planePage.window.control(row);
       const name = button.getAttribute('aria-label') || button.textContent;
-      const words = button.id === 'Button1' ? 'Presek ravnin je izrisan.'
-        : `${name}: nova slika.`;
+      this.say(button.id === 'Button1' ? 'Presek ravnin je izrisan.' : `${name}: nova slika.`);
+    },
+
+    // A new picture after a hand or a key on it: the view it shows.
+    viewChanged(words) {
+      this.say(words);
+    },
+
+    say(words) {
       repeated = news.textContent.startsWith(words) && !repeated;
       news.textContent = repeated ? `${words}\u00a0` : words;
     },

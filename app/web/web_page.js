@@ -98,6 +98,13 @@ planePage.page = (() => {
   return {
     click,
 
+    // The hand on the picture came to rest on a new view: the address shows it, as after a
+    // step, and a screen reader hears it once.
+    viewSettled() {
+      writeAddress();
+      planePage.accessibility.viewChanged(Module.ccall('PageViewWords', 'string', [], []));
+    },
+
     // The address's link, as the program reads it.
     address: () => location.hash,
 

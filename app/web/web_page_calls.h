@@ -52,6 +52,9 @@ EM_JS(int, JsFieldTextFits, (int row), {
 EM_JS(void, JsSetToolTip, (int row, const char* text), {
   planePage.controls.setToolTip(row, UTF8ToString(text));
 });
+EM_JS(void, JsSetPictureHelp, (int row, const char* text), {
+  planePage.drawingArea.setHelp(row, UTF8ToString(text));
+});
 EM_JS(void, JsShowFieldStart, (int row), {
   planePage.controls.showFieldStart(row);
 });
@@ -59,6 +62,9 @@ EM_JS(void, JsShowPicture, (int row, const std::uint32_t* rgba, int width, int h
                             int top, int right, int bottom), {
   planePage.drawingArea.showPicture(row, HEAPU8.subarray(rgba, rgba + width * height * 4),
                                     width, height, left, top, right, bottom);
+});
+EM_JS(void, JsRequestFrame, (), {
+  requestAnimationFrame(() => planePage.drawingArea.frame());
 });
 EM_JS(void, JsShowMessage, (const char* title, const char* message), {
   planePage.messageBox.show(UTF8ToString(title), UTF8ToString(message));

@@ -38,6 +38,10 @@ void TWebPort::Forget() {
   textChanges_.clear();
   enters_.clear();
   screenChanged_ = nullptr;
+  pointer_ = nullptr;
+  wheel_ = nullptr;
+  viewKey_ = nullptr;
+  frames_.clear();
   layout_ = nullptr;
 }
 
@@ -92,6 +96,10 @@ bool TWebPort::FieldTextFits(const TComponent& field) const {
 }
 
 void TWebPort::SetToolTip(const TComponent& component, const std::string& text) {
+  if (component.kind == TComponentKind::Image) {
+    JsSetPictureHelp(Row(component), text.c_str());
+    return;
+  }
   JsSetToolTip(Row(component), text.c_str());
 }
 
@@ -107,6 +115,24 @@ void TWebPort::OnFocusLost(const TComponent& field, std::function<void()> focusL
 
 void TWebPort::OnTextChanged(const TComponent& field, std::function<void()> textChanged) {
   textChanges_.at(layout_->RowOf(field)) = std::move(textChanged);
+}
+
+void TWebPort::OnPointer(const TComponent&, std::function<void(const TPointerInput&)> pointer) {
+  pointer_ = std::move(pointer);
+}
+
+void TWebPort::OnWheel(const TComponent&, std::function<void(const TWheelInput&)> wheel) {
+  wheel_ = std::move(wheel);
+}
+
+void TWebPort::OnViewKey(const TComponent&, std::function<void(TViewKey, bool)> key) {
+  viewKey_ = std::move(key);
+}
+
+void TWebPort::RequestFrame(std::function<void()> frame) {
+  // The browser's next animation frame, which comes after the input waiting before it.
+  if (frames_.empty()) JsRequestFrame();
+  frames_.push_back(std::move(frame));
 }
 
 void TWebPort::OnEnter(const TComponent& field, std::function<void()> enter) {
@@ -135,6 +161,7 @@ void TWebPort::ShowMessage(const std::string& message) {
 }
 
 void TWebPort::SetAccessibleDescription(const TComponent& component, const std::string& words) {
+  ++descriptions_;
   JsSetDescription(Row(component), words.c_str());
 }
 
@@ -203,6 +230,33 @@ void TWebPort::ScreenChanged() {
   if (screenChanged_) screenChanged_();
 }
 
+bool TWebPort::Settled(const std::function<void()>& hand) {
+  const unsigned long messages = messages_;
+  const unsigned long descriptions = descriptions_;
+  hand();
+  return messages_ == messages && descriptions_ != descriptions;
+}
+
+bool TWebPort::Pointer(const TPointerInput& input) {
+  return pointer_ && Settled([&] { pointer_(input); });
+}
+
+bool TWebPort::Wheel(const TWheelInput& input) {
+  return wheel_ && Settled([&] { wheel_(input); });
+}
+
+bool TWebPort::ViewKey(TViewKey key, bool shift) {
+  return viewKey_ && Settled([&] { viewKey_(key, shift); });
+}
+
+bool TWebPort::Frame() {
+  const auto due = std::move(frames_);
+  frames_.clear();
+  return Settled([&] {
+    for (const auto& frame : due) frame();
+  });
+}
+
 std::unique_ptr<TWindowPort> StartWebPort() { return std::make_unique<TWebPort>(); }
 
 // What the page calls, by the control's row. An exception must not leave here into the
@@ -249,6 +303,55 @@ EMSCRIPTEN_KEEPALIVE void PageScreenChanged() {
     if (thePort != nullptr) thePort->ScreenChanged();
   } catch (...) {
   }
+}
+
+// The pointer on the drawing area (phase 0 pressed, 1 moved, 2 let go) in layout pixels; the
+// wheel in notches with a pinch's spread; a view key (0 to 7, as TViewKey); the next frame.
+// Each answers 1 when the hand came to rest on a new picture without a message.
+EMSCRIPTEN_KEEPALIVE int PagePointer(int phase, double x, double y, int moves) {
+  try {
+    if (thePort == nullptr || phase < 0 || phase > 2) return 0;
+    return thePort->Pointer({static_cast<TPointerInput::Phase>(phase), x, y, moves != 0}) ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE int PageWheel(double notches, double pinch, int distance) {
+  try {
+    return thePort != nullptr && thePort->Wheel({notches, pinch, distance != 0}) ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE int PageViewKey(int key, int shift) {
+  try {
+    if (thePort == nullptr || key < 0 || key > static_cast<int>(TViewKey::PageDown)) return 0;
+    return thePort->ViewKey(static_cast<TViewKey>(key), shift != 0) ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+EMSCRIPTEN_KEEPALIVE int PageFrame() {
+  try {
+    return thePort != nullptr && thePort->Frame() ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+// The view as the picture's description says it, for the page's word after a hand on it; the
+// text stays until the next call.
+EMSCRIPTEN_KEEPALIVE const char* PageViewWords() {
+  static std::string words;
+  try {
+    words = Form1 != nullptr ? Form1->ViewWords() : std::string();
+  } catch (...) {
+    words.clear();
+  }
+  return words.c_str();
 }
 
 // The scene and the view as the page's address writes them (app/scene_link.h); the text stays

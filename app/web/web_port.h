@@ -39,6 +39,12 @@ class TWebPort final : public TWindowPort {
   void OnTextChanged(const TComponent& field, std::function<void()> textChanged) override;
   void OnEnter(const TComponent& field, std::function<void()> enter) override;
 
+  void OnPointer(const TComponent& image,
+                 std::function<void(const TPointerInput&)> pointer) override;
+  void OnWheel(const TComponent& image, std::function<void(const TWheelInput&)> wheel) override;
+  void OnViewKey(const TComponent& image, std::function<void(TViewKey, bool)> key) override;
+  void RequestFrame(std::function<void()> frame) override;
+
   int AreaHeight(const TComponent& image) const override;
   void ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                    const TRect& changed) override;
@@ -65,12 +71,21 @@ class TWebPort final : public TWindowPort {
   void FocusLost(std::size_t row);
   void TextChanged(std::size_t row);
   void ScreenChanged();
+  // The hand on the drawing area, and the display's next frame. Each answers whether the hand
+  // came to rest on a new picture, described anew and without a message (the page then writes
+  // the view into its address and says it once).
+  bool Pointer(const TPointerInput& input);
+  bool Wheel(const TWheelInput& input);
+  bool ViewKey(TViewKey key, bool shift);
+  bool Frame();
 
  private:
   // The row of a component of the window's layout, as the page knows the control.
   int Row(const TComponent& component) const;
   // Drops the main window's handlers, with the window they were for.
   void Forget();
+  // Runs what the hand did; answers as Pointer does.
+  bool Settled(const std::function<void()>& hand);
 
   const TWindowLayout* layout_ = nullptr;
   // The main window's handlers by the control's row; empty where it gave none.
@@ -79,7 +94,12 @@ class TWebPort final : public TWindowPort {
   std::vector<std::function<void()>> textChanges_;
   std::vector<std::function<void()>> enters_;
   std::function<void()> screenChanged_;
-  unsigned long messages_ = 0;  // shown so far, to tell a click that ended in one
+  std::function<void(const TPointerInput&)> pointer_;
+  std::function<void(const TWheelInput&)> wheel_;
+  std::function<void(TViewKey, bool)> viewKey_;
+  std::vector<std::function<void()>> frames_;  // asked for, not yet run
+  unsigned long messages_ = 0;                 // shown so far, to tell a click that ended in one
+  unsigned long descriptions_ = 0;             // the picture's, set so far
   TScreenPixels pixels_{TPixelOrder::Rgba};
 };
 

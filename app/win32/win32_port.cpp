@@ -68,6 +68,23 @@ void TWin32Port::OnTextChanged(const TComponent& field, std::function<void()> te
   window_.ControlOf(field).onChanged = std::move(textChanged);
 }
 
+void TWin32Port::OnPointer(const TComponent& image,
+                           std::function<void(const TPointerInput&)> pointer) {
+  window_.ControlOf(image).area->onPointer = std::move(pointer);
+}
+
+void TWin32Port::OnWheel(const TComponent& image, std::function<void(const TWheelInput&)> wheel) {
+  window_.ControlOf(image).area->onWheel = std::move(wheel);
+}
+
+void TWin32Port::OnViewKey(const TComponent& image, std::function<void(TViewKey, bool)> key) {
+  window_.ControlOf(image).area->onKey = std::move(key);
+}
+
+void TWin32Port::RequestFrame(std::function<void()> frame) {
+  window_.RequestFrame(std::move(frame));
+}
+
 int TWin32Port::AreaHeight(const TComponent& image) const {
   RECT client;
   ::GetClientRect(HandleOf(image), &client);

@@ -30,6 +30,11 @@ class TWin32Port final : public TWindowPort {
   void OnFocusLost(const TComponent& field, std::function<void()> focusLost) override;
   void OnEnter(const TComponent& field, std::function<void()> enter) override;
   void OnTextChanged(const TComponent& field, std::function<void()> textChanged) override;
+  void OnPointer(const TComponent& image,
+                 std::function<void(const TPointerInput&)> pointer) override;
+  void OnWheel(const TComponent& image, std::function<void(const TWheelInput&)> wheel) override;
+  void OnViewKey(const TComponent& image, std::function<void(TViewKey, bool)> key) override;
+  void RequestFrame(std::function<void()> frame) override;
   int AreaHeight(const TComponent& image) const override;
   void ShowPicture(const TComponent& image, const TBitmap& picture, double scale,
                    const TRect& changed) override;

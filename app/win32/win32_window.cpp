@@ -23,6 +23,8 @@ constexpr DWORD kFormStyle = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
 constexpr DWORD kFormExStyle = WS_EX_CONTROLPARENT;
 // Posted when a field has lost the focus, to see where the focus went.
 constexpr UINT kFocusMoved = WM_APP + 1;
+// The frames asked for are due.
+constexpr UINT kFramesDue = WM_APP + 2;
 constexpr LPARAM kRepeated = LPARAM{1} << 30;  // WM_KEYDOWN: the key was down before
 
 bool IsHeld(int key) { return (GetKeyState(key) & 0x8000) != 0; }
@@ -121,6 +123,8 @@ void TWin32Window::Create(const TWindowLayout& layout) {
   tooltips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP,
                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, handle_,
                               nullptr, instance_, nullptr);
+  // The drawing area's tooltip is a few sentences: in lines, not one across the screen.
+  if (tooltips_ != nullptr) SendMessageW(tooltips_, TTM_SETMAXTIPWIDTH, 0, 420);
   controls_.resize(layout.components.size());
 }
 
@@ -135,7 +139,7 @@ void TWin32Window::AddControl(const TComponent& c) {
   if (c.kind == TComponentKind::Image) {
     control->area = std::make_unique<TDrawingAreaWindow>(child, dpi_);
   }
-  if (c.kind == TComponentKind::Edit) AddToolTip(*control);
+  if (c.kind == TComponentKind::Edit || c.kind == TComponentKind::Image) AddToolTip(*control);
   if (c.kind == TComponentKind::TextView) KeepDialogKeys(child);
   if (*c.accessibleName != '\0') SetAccessibleName(child, Widen(c.accessibleName));
   Place(*control);
@@ -151,6 +155,7 @@ void TWin32Window::Destroy() {
   handle_ = nullptr;
   tooltips_ = nullptr;
   firstFocus_ = lastFocus_ = nullptr;
+  frames_.clear();
   controls_.clear();
   onScreenChanged_ = nullptr;  // the main window it would call is going
 }
@@ -164,6 +169,14 @@ void TWin32Window::AddToolTip(const TWin32Control& control) const {
   tool.uId = reinterpret_cast<UINT_PTR>(control.handle);
   tool.lpszText = LPSTR_TEXTCALLBACKW;  // asked for when shown: the text changes
   SendMessageW(tooltips_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+}
+
+void TWin32Window::RequestFrame(std::function<void()> frame) {
+  if (handle_ == nullptr) return;
+  // Posted messages come before the pointer's next move, which Windows makes only when the
+  // queue is empty: one frame between two moves at most.
+  if (frames_.empty()) PostMessageW(handle_, kFramesDue, 0, 0);
+  frames_.push_back(std::move(frame));
 }
 
 TWin32Control& TWin32Window::ControlOf(const TComponent& component) const {
@@ -321,6 +334,24 @@ LRESULT TWin32Window::HandleMessage(HWND window, UINT message, WPARAM wParam,
         return 0;
       }
       case kFocusMoved: FocusMoved(reinterpret_cast<HWND>(lParam)); return 0;
+      case kFramesDue: {
+        const auto due = std::move(frames_);
+        frames_.clear();
+        for (const auto& frame : due) frame();
+        return 0;
+      }
+      case WM_MOUSEWHEEL: {
+        // Windows gives the wheel to the focus, which passes it up here: it is the drawing
+        // area's where the pointer is over it.
+        const POINT screen{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+        for (const auto& control : controls_) {
+          RECT area;
+          if (!control || !control->area || !GetWindowRect(control->handle, &area)) continue;
+          if (PtInRect(&area, screen))
+            return SendMessageW(control->handle, message, wParam, lParam);
+        }
+        break;
+      }
       case WM_DRAWITEM: {
         const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
         if (const TWin32Control* button = ControlOfHandle(item.hwndItem)) {
@@ -330,7 +361,8 @@ LRESULT TWin32Window::HandleMessage(HWND window, UINT message, WPARAM wParam,
         break;
       }
       case WM_NOTIFY: {
-        // The tooltip the main window set for the field; none where it set none.
+        // The tooltip the main window set for the field or the drawing area; none where it set
+        // none.
         const auto* header = reinterpret_cast<const NMHDR*>(lParam);
         if (header->code != TTN_GETDISPINFOW) break;
         auto* info = reinterpret_cast<NMTTDISPINFOW*>(lParam);

@@ -51,6 +51,10 @@ class TWin32Window {
   // once however long it is held, and not with Ctrl or Alt. True if the message was used.
   bool PreTranslate(const MSG& message) const;
 
+  // Runs `frame` once, when the messages already waiting have been handled; none after
+  // Destroy.
+  void RequestFrame(std::function<void()> frame);
+
  private:
   // The control whose system window this is; nullptr for none of the window's.
   TWin32Control* ControlOfHandle(HWND control) const;
@@ -80,5 +84,6 @@ class TWin32Window {
   HWND firstFocus_ = nullptr;  // the field that has the focus when the window first shows
   HWND lastFocus_ = nullptr;   // given back when the window is activated again
   HWND tooltips_ = nullptr;
+  std::vector<std::function<void()>> frames_;  // asked for, not yet run
   bool main_ = true;  // closed by the user, not destroyed by the program: the loop ends
 };

@@ -294,7 +294,8 @@ class MainWindowTest : public QObject {
     }
   }
 
-  // The buttons, the fields, then the working's controls where they are shown, and round again.
+  // The buttons, the fields, then the working's controls where they are shown, and round again
+  // through the picture.
   void tabGoesThroughButtonsFieldsAndTheWorking() {
     std::vector<QWidget*> steps = {Button("Button1"),  Button("Button2"),  Button("Button3"),
                                    Button("Button4"),  Button("Button5"),  Button("Button6"),
@@ -304,6 +305,7 @@ class MainWindowTest : public QObject {
     for (QLineEdit* field : Fields()) steps.push_back(field);
     steps.push_back(Control("CheckBox1"));
     const auto tabsThrough = [&](std::vector<QWidget*> expected) {
+      expected.push_back(Control("Image1"));
       expected.push_back(Button("Button1"));
       Button("Button1")->setFocus();
       for (std::size_t i = 1; i < expected.size(); ++i) {
@@ -679,6 +681,61 @@ class MainWindowTest : public QObject {
                qPrintable(
                    QString("%1 pixels differ after %2").arg(differing).arg(button->objectName())));
     }
+  }
+
+  // A drag on the picture turns the view by whole degrees, the moves between two frames drawn
+  // once; the picture is the one the step buttons draw for the same view. Tab reaches the
+  // picture, whose keys are the step buttons, and the wheel magnifies by their step.
+  void theHandAndTheKeysTurnTheViewAsTheButtonsDo() {
+    Type(kPerpendicularPlanes);
+    Click(Button("Button1"));
+    QWidget* area = Image1();
+    const double drawn = ViewState.drawCount;
+    const auto move = [area](int x, int y) {
+      const QPointF place(x, y);
+      QMouseEvent event(QEvent::MouseMove, place, area->mapToGlobal(place), Qt::NoButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(area, &event);
+    };
+    QTest::mousePress(area, Qt::LeftButton, Qt::NoModifier, QPoint(100, 200));
+    for (int x = 110; x <= 230; x += 10) move(x, 200);
+    QCoreApplication::processEvents();  // the display's frame
+    QTest::mouseRelease(area, Qt::LeftButton, Qt::NoModifier, QPoint(230, 200));
+    QVERIFY(reported_.empty());
+    QCOMPARE(ViewState.alfa, -60.0 - 40.0);  // 130 pixels
+    QCOMPARE(ViewState.drawCount, drawn + 1);
+    const TBitmap dragged = Picture();
+    for (const char* button :
+         {"Button2", "Button2", "Button2", "Button2", "Button3", "Button3", "Button3", "Button3"}) {
+      Click(Button(button));
+    }
+    QCOMPARE(ViewState.alfa, -100.0);
+    int differing = 0;
+    for (int y = 0; y < dragged.Height(); ++y) {
+      for (int x = 0; x < dragged.Width(); ++x)
+        differing += dragged.Pixel(x, y) != Picture().Pixel(x, y);
+    }
+    QCOMPARE(differing, 0);
+
+    Button("Button1")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), area);
+    QTest::keyClick(area, Qt::Key_Left);                      // Alfa +
+    QTest::keyClick(area, Qt::Key_Right, Qt::ShiftModifier);  // X smer +
+    QTest::keyClick(area, Qt::Key_PageDown);                  // Razdalja -
+    QCOMPARE(ViewState.alfa, -90.0);
+    QCOMPARE(ViewState.shiftX, 110.0);
+    QCOMPARE(ViewState.distance, 290.0);
+    for (int i = 0; i < 2; ++i) {
+      const QPointF place(300, 300);
+      QWheelEvent wheel(place, area->mapToGlobal(place), QPoint(), QPoint(0, 60), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(area, &wheel);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(ViewState.zoom, 210.0);  // two half notches: one step
+    QVERIFY(reported_.empty());
+    QVERIFY(!area->toolTip().isEmpty());
   }
 
   // Run under LANG=sl_SI.UTF-8 by the test suite; skipped otherwise.

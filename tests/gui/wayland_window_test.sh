@@ -77,14 +77,16 @@ grep -q 'xdg_toplevel@[0-9]*\.set_app_id("plane-intersection")' "$work/stderr" |
   fail "the window's app id is not plane-intersection"
 sleep 1  # shown and given the keyboard by the compositor
 
-# The focus is in the first field: the scene, Tab from field to field, Enter in the last draws.
+# The focus is in the first field: the scene, Tab from field to field, Enter in the last draws;
+# then Tab on to the working's box, so that the compositor's keyboard for a field leaves the
+# picture.
 type_scene() {
   local i
   for i in "${!scene[@]}"; do
     (( i == 0 )) || keys Tab
     xdotool type --delay 25 -- "${scene[i]}"
   done
-  keys Return
+  keys Return Tab
 }
 type_scene
 place=$(wait_for_picture "$work/reference.ppm")
@@ -94,9 +96,9 @@ if [[ -z $place ]]; then
 fi
 echo "the demo scene drawn equal to the reference, at $place on the screen"
 
-# On to the working's box and back to the last field (its text selected), a letter instead of
-# its number, draw: a message box, the main window's child.
-keys Tab shift+Tab
+# Back from the working's box to the last field (its text selected), a letter instead of its
+# number, draw: a message box, the main window's child.
+keys shift+Tab
 xdotool type -- "x"
 keys Return
 box=''
@@ -117,6 +119,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 grep -q "$box\.destroy()" "$work/stderr" || fail "Enter did not close the message box"
+keys Tab  # off the field that waits, and its keyboard off the picture
 [[ -n $(wait_for_picture "$work/reference.ppm") ]] || fail "the picture did not stay"
 
 kill "$program"

@@ -74,6 +74,21 @@ start() {
   left=$X top=$Y
   sleep 0.5
 }
+# Drags on the picture with a mouse button (1 left, 3 right) from its middle by (DX, DY) pixels
+# at 100 %, in steps, then leaves the pointer off the picture, where no tooltip covers it.
+drag() {
+  local button=$1 dx=$2 dy=$3 x y i
+  read -r x y < <(centre Image1)
+  xdotool mousemove $((left + x)) $((top + y)) mousedown "$button"
+  for i in 1 2 3 4 5; do
+    xdotool mousemove $((left + x + dx * i / 5)) $((top + y + dy * i / 5))
+    sleep 0.05
+  done
+  xdotool mouseup "$button"
+  sleep 0.3
+  read -r x y < <(centre Button1)
+  xdotool mousemove $((left + x)) $((top + y))
+}
 click() {  # a component by its name, at 100 %
   local x y
   read -r x y < <(centre "$1")
@@ -85,12 +100,12 @@ type_text() { xdotool type --delay 25 -- "$1"; }
 # The working's box, "Kopiraj" and the view come after the last field in the Tab order.
 working_stops=3
 # Types the scene from the focused field on, Tab after each number, and on past the working's
-# controls: the focus ends on Button1.
+# controls and the picture: the focus ends on Button1.
 type_scene() {
   local first=$1
   type_text "$first"; keys Tab
   for value in "${scene[@]:1}"; do type_text "$value"; keys Tab; done
-  keys --repeat "$working_stops" Tab
+  keys --repeat $((working_stops + 1)) Tab
 }
 message_box_shows() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Presek ravnin$' >/dev/null 2>&1
@@ -186,6 +201,8 @@ take_focus() {
     xdotool mousemove $((left + x)) $((top + y)) mousedown 1 sleep 0.1 \
       mousemove $((left + ax)) $((top + ay)) sleep 0.1 mouseup 1
     sleep 0.3
+  elif [[ $1 == Image1 ]]; then
+    drag 1 0 0  # a press that does not move turns nothing
   else
     click "$1"
   fi
@@ -228,9 +245,10 @@ working_hidden() {
     -format %k info:) == 1 ]]
 }
 # Which control has the focus: a button is pressed with Space; the working's box is switched off
-# and on again with Space, the view hiding and coming back; a field gets a "5" at its end (or,
-# where its whole text should be selected, its good text and a "5" over everything) and the draw
-# button is pressed. Either way the picture tells what happened.
+# and on again with Space, the view hiding and coming back; the picture is given its key for
+# Alfa +; a field gets a "5" at its end (or, where its whole text should be selected, its good
+# text and a "5" over everything) and the draw button is pressed. Either way the picture tells
+# what happened.
 check_focus() {
   local what=$1 control=$2 selected=$3
   if [[ $control == Button* ]]; then
@@ -241,6 +259,11 @@ check_focus() {
     working_hidden || fail "$what: $control did not have the focus"
     keys space
     ! working_hidden || fail "$what: Space on $control did not show the working again"
+  elif [[ $control == Image1 ]]; then
+    # The picture's key for Alfa +; then Tab, so that the focus ring drawn over the picture's
+    # edge goes before the picture is compared.
+    keys Left Tab
+    presses+=(2)
   else
     local i
     i=$(field_index "$control")
@@ -315,7 +338,7 @@ for exe in "${exes[@]}"; do
   keys Return
   message_box_closes || fail "Enter did not close the message box"
   # The window works on: the numbers, then Enter on the draw button (Tab from the last field
-  # reaches it), Space on a step button, and clicks on others.
+  # and the picture reaches it), Space on a step button, and clicks on others.
   click Edit7
   type_scene "${scene[0]}"
   keys Return
@@ -328,8 +351,17 @@ for exe in "${exes[@]}"; do
   "$working_tool" . "${scene[@]}" >"$work/working.txt"
   cmp -s "$work/view.txt" "$work/working.txt" ||
     fail "the working's view differs from the working: $(diff "$work/working.txt" "$work/view.txt" | head -n 5)"
+  # A drag on the picture turns the view after the presses (alfa -50, beta 70, zoom 180,
+  # distance 290, shifts 110 and -260): 130 pixels right and 65 down, at 3.25 pixels a degree,
+  # are 40 and 20 degrees; a right-button drag moves the picture by its pixels.
+  drag 1 130 65
+  drag 3 -25 15
+  compare_picture dragged "${scene[@]}" 1 2 4 8 7 7 13 11 view=-90,50,180,290,85,-275
+  # The picture's keys are the step buttons: the arrows turn, Shift + arrows move.
+  keys Left shift+Up
+  compare_picture keys "${scene[@]}" 1 2 4 8 7 7 13 11 view=-90,50,180,290,85,-275 2 10
   close_window
-  echo "picture equal to the reference after eight presses, the working in its view; exit code 0"
+  echo "picture equal to the reference after eight presses, two drags and two keys, the working in its view; exit code 0"
 
   start C.UTF-8
   act_out_behaviour_table
@@ -344,7 +376,7 @@ for exe in "${exes[@]}"; do
   keys Return
   message_box_closes || fail "Enter did not close the message box"
   type_text "1,5"                                         # over Edit7's text, left selected
-  keys --repeat $((18 + working_stops)) Tab               # on to Button1
+  keys --repeat $((19 + working_stops)) Tab               # past the picture on to Button1
   keys Return
   compare_picture slovenian 1.5 "${scene[@]:1}" 1
   close_window

@@ -48,7 +48,7 @@ function watch(page) {
 
 // A fresh page of the given size and pixel ratio, its service worker kept out unless asked.
 async function open(browser, url, { width = 1000, height = 700, ratio = 1, mobile = false,
-  serviceWorker = false } = {}) {
+  touch = mobile, serviceWorker = false } = {}) {
   const context = await browser.createBrowserContext();
   const page = watch(await context.newPage());
   if (!serviceWorker) {
@@ -56,7 +56,7 @@ async function open(browser, url, { width = 1000, height = 700, ratio = 1, mobil
     await session.send('Network.setBypassServiceWorker', { bypass: true });
   }
   await page.setViewport({ width, height, deviceScaleFactor: ratio, isMobile: mobile,
-    hasTouch: mobile });
+    hasTouch: touch });
   await page.goto(url);
   await ready(page);
   return page;
@@ -345,6 +345,125 @@ try {
     await page.browserContext().close();
   });
 
+  // The hand on the picture: a mouse drag, one and two fingers, the wheel and a trackpad's pinch
+  // (Ctrl + wheel) change the view, which the picture's description, the live word and the
+  // address say once the hand is done; the picture is the desktop's for that view. The
+  // picture's keys are the step buttons. The window twice its designed size: places below are
+  // in its layout pixels.
+  await check('drag, touch, wheel and keys on the picture turn the view exactly', async () => {
+    const page = await open(browser, index, { width: 1606, height: 1100, touch: true });
+    await typeScene(page, scene);
+    await press(page, [1]);
+    const steps = [1];
+    const words = () => page.$eval('#Image1-description', (p) => p.textContent);
+    // The view the description says once it has changed, as reference_picture takes it.
+    const viewAfter = async (before) => {
+      await page.waitForFunction((b) =>
+        document.getElementById('Image1-description').textContent !== b, { timeout: 5000 },
+      before);
+      const said = (await words()).match(
+        /Pogled: Alfa (\S+), Beta (\S+), povečevanje (\S+), razdalja (\S+), X smer (\S+), Y smer (\S+)\./);
+      assert.ok(said, 'the description does not say the view');
+      return `view=${said.slice(1).join(',')}`;
+    };
+    const box = await page.$eval('#Image1', (c) => {
+      const r = c.getBoundingClientRect();
+      return { x: r.left, y: r.top, perPixel: r.width / Number(c.dataset.width) };
+    });
+    assert.equal(box.perPixel, 2);
+    const at = (x, y) => ({ x: box.x + x * box.perPixel, y: box.y + y * box.perPixel });
+    const news = () => page.$eval('#picture-news', (p) => p.textContent.trim());
+
+    // The mouse: 130 pixels right and 65 down, at 3.25 pixels a degree. Until it is let go the
+    // description, the live word and the address stay as they were.
+    let before = await words();
+    const address = await fragment(page);
+    const word = await news();
+    await page.mouse.move(at(200, 200).x, at(200, 200).y);
+    await page.mouse.down();
+    await page.mouse.move(at(330, 265).x, at(330, 265).y, { steps: 12 });
+    await page.evaluate(() => new Promise((frame) => requestAnimationFrame(() =>
+      requestAnimationFrame(frame))));
+    assert.deepEqual([await words(), await news(), await fragment(page)],
+      [before, word, address], 'said before the drag ended');
+    await page.mouse.up();
+    let view = await viewAfter(before);
+    assert.equal(view, 'view=-100,40,200,300,100,-250');
+    assert.equal(await news(),
+      'Pogled: Alfa -100, Beta 40, povečevanje 200, razdalja 300, X smer 100, Y smer -250.');
+    assert.equal(await fragment(page), viewLinkFor(scene, [-100, 40, 200, 300, 100, -250]));
+    steps.push(view);
+    await expectPicture(page, scene, steps);
+
+    // One finger turns, two move and pinch.
+    const session = await page.createCDPSession();
+    const touch = (type, points) => session.send('Input.dispatchTouchEvent', {
+      type, touchPoints: points.map(([x, y], id) => ({ ...at(x, y), id })) });
+    before = await words();
+    await touch('touchStart', [[300, 300]]);
+    for (let i = 1; i <= 6; ++i) await touch('touchMove', [[300 - 13 * i, 300]]);
+    await touch('touchEnd', []);
+    view = await viewAfter(before);
+    assert.equal(view, 'view=-76,40,200,300,100,-250');
+    steps.push(view);
+    await expectPicture(page, scene, steps);
+    before = await words();
+    await touch('touchStart', [[200, 200], [300, 200]]);
+    for (let i = 1; i <= 6; ++i) await touch('touchMove', [[200 + 3 * i - 5 * i, 200 + 4 * i], [300 + 3 * i + 5 * i, 200 + 4 * i]]);
+    await touch('touchEnd', []);
+    view = await viewAfter(before);
+    const [, , zoom, , shiftX, shiftY] = view.slice(5).split(',').map(Number);
+    assert.deepEqual([shiftX, shiftY], [118, -274], 'two fingers move the picture after them');
+    assert.ok(zoom > 200, 'spreading two fingers magnifies');
+    steps.push(view);
+    await expectPicture(page, scene, steps);
+
+    // A wheel's notch magnifies by the button's step; a trackpad's pinch, not the page.
+    before = await words();
+    await page.mouse.move(at(300, 300).x, at(300, 300).y);
+    await page.mouse.wheel({ deltaY: -100 });
+    view = await viewAfter(before);
+    assert.equal(Number(view.slice(5).split(',')[2]), zoom + 10);
+    before = await words();
+    await page.keyboard.down('Control');
+    await page.mouse.wheel({ deltaY: 50 });
+    await page.keyboard.up('Control');
+    view = await viewAfter(before);
+    assert.ok(Number(view.slice(5).split(',')[2]) < zoom + 10, 'a pinch inwards shrinks');
+    assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+    steps.push(view);
+    await expectPicture(page, scene, steps);
+
+    // The keys: Tab reaches the picture from the page's start, its ring shows, and the arrows,
+    // Shift + arrows, + and Page Up are the step buttons.
+    await page.focus('#Button1');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('Tab');
+    await page.keyboard.up('Shift');
+    assert.equal(await focused(page), 'Image1');
+    assert.equal(await page.$eval('#Image1', (c) => getComputedStyle(c).outlineStyle), 'solid');
+    assert.equal(await page.$eval('.picture-help', (p) => getComputedStyle(p).display), 'block');
+    await page.keyboard.press('ArrowLeft');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('ArrowDown');
+    await page.keyboard.up('Shift');
+    await page.keyboard.press('+');
+    await page.keyboard.press('PageUp');
+    steps.push(2, 11, 6, 12);
+    await expectPicture(page, scene, steps);
+    assert.equal((await dialogState(page)).open, false);
+
+    // The address carries the view the hand and the keys reached: opened elsewhere, the same
+    // picture.
+    const link = await fragment(page);
+    assert.match(await news(), /^Pogled: Alfa /);
+    const receiver = await open(browser, index + link, { width: 1606, height: 1100 });
+    assert.equal(await fragment(receiver), link);
+    assert.deepEqual(await canvasPixels(receiver), await canvasPixels(page));
+    await receiver.browserContext().close();
+    await page.browserContext().close();
+  });
+
   // The page's headings (its name, the fields, each plane, the view), a polite word after every
   // picture, and the teal captions dark enough on the page's grey.
   await check('headings, a live word after every picture, captions in contrast', async () => {
@@ -450,13 +569,13 @@ try {
   });
 
   // Where the layout shows the picture, the steps, the fields, the draw button and the working
-  // one below the other, the page reads and tabs through them in that order.
+  // one below the other, the page reads and tabs through them in that order, the picture first.
   await check('on a phone the page\'s order is the order it shows', async () => {
     for (const [width, height] of [[360, 640], [640, 360]]) {
       const page = await open(browser, index, { width, height, ratio: 3, mobile: true });
       const order = await page.evaluate(() => {
         const focusable = [...document.querySelectorAll(
-          '#Form1 button, #Form1 input, #Form1 [role=region]')];
+          '#Form1 canvas, #Form1 button, #Form1 input, #Form1 [role=region]')];
         const shown = [...focusable].sort((a, b) => {
           const ra = a.getBoundingClientRect();
           const rb = b.getBoundingClientRect();
@@ -467,6 +586,7 @@ try {
         return { dom: focusable.map(id), shown: shown.map(id) };
       });
       assert.deepEqual(order.dom, order.shown, `${width} × ${height}`);
+      assert.equal(order.dom[0], 'Image1');
       assert.deepEqual(order.dom.slice(-4), ['Button1', 'CheckBox1', 'Button14', 'Memo1']);
       await page.browserContext().close();
     }
