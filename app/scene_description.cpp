@@ -10,11 +10,12 @@
 
 namespace {
 
-// Six significant digits: enough to tell the numbers a student types apart, short to listen to.
-std::string Number(double value, std::string_view separator) {
+// Six significant digits: enough to tell the numbers a student types apart, short to listen
+// to. (A view is said whole, to fifteen.)
+std::string Number(double value, std::string_view separator, int digits = 6) {
   if (value == 0.0) value = 0.0;  // no "-0"
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.6g", value);
+  std::snprintf(buffer, sizeof buffer, "%.*g", digits, value);
   std::string text(buffer);
   const std::size_t point = text.find('.');
   if (point != std::string::npos) text.replace(point, 1, separator);
@@ -111,4 +112,11 @@ std::string DescribePicture(const SceneGeometry& geometry, const TSceneTable& sc
          ". Na sliki: premica " + Words(line) + ", ravnina 1 " + Words(patch1) + ", ravnina 2 " +
          Words(patch2) + ", os X " + Words(axis(1)) + ", os Y " + Words(axis(2)) + ", os Z " +
          Words(axis(3)) + ".";
+}
+
+std::string DescribeView(const TViewState& view, std::string_view decimalSeparator) {
+  const auto number = [&](double value) { return Number(value, decimalSeparator, 15); };
+  return "Pogled: Alfa " + number(view.alfa) + ", Beta " + number(view.beta) + ", povečevanje " +
+         number(view.zoom) + ", razdalja " + number(view.distance) + ", X smer " +
+         number(view.shiftX) + ", Y smer " + number(view.shiftY) + ".";
 }

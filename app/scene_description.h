@@ -7,6 +7,7 @@
 
 #include "geometry/scene.h"
 #include "view/projection.h"
+#include "view/view_state.h"
 
 // Before the first picture.
 std::string DescribeBlankPicture();
@@ -21,3 +22,7 @@ std::string DescribeUnfinishedPicture();
 std::string DescribePicture(const SceneGeometry& geometry, const TSceneTable& screenScene,
                             const TAxisTable& screenAxes, int width, int height,
                             std::string_view decimalSeparator);
+
+// The view in words, said after a drag or a wheel's turn has changed it: "Pogled: Alfa −90,
+// Beta 50, …". Numbers use the given decimal separator.
+std::string DescribeView(const TViewState& view, std::string_view decimalSeparator);

@@ -2,7 +2,6 @@
 #include "app/view_gestures.h"
 
 #include <cmath>
-#include <cstdio>
 
 int DragDegrees(double pixels) {
   // A drag is a few thousand pixels at most; limited anyway so that the conversion is defined.
@@ -51,24 +50,4 @@ int ButtonOfViewKey(TViewKey key, bool shift) {
     case TViewKey::PageDown: return 13;          // Razdalja −
   }
   return 0;
-}
-
-namespace {
-
-std::string Number(double value, std::string_view separator) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.15g", value);
-  std::string text(buffer);
-  const std::size_t point = text.find('.');
-  if (point != std::string::npos) text.replace(point, 1, separator);
-  return text;
-}
-
-}  // namespace
-
-std::string DescribeView(const TViewState& view, std::string_view decimalSeparator) {
-  const std::string_view sep = decimalSeparator;
-  return "Pogled: Alfa " + Number(view.alfa, sep) + ", Beta " + Number(view.beta, sep) +
-         ", povečevanje " + Number(view.zoom, sep) + ", razdalja " + Number(view.distance, sep) +
-         ", X smer " + Number(view.shiftX, sep) + ", Y smer " + Number(view.shiftY, sep) + ".";
 }

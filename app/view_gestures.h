@@ -3,9 +3,6 @@
 // What a hand on the drawing area does to the view, in the same whole units the step buttons
 // use, so that every view reached stays whole, exact and writable in a link.
 
-#include <string>
-#include <string_view>
-
 #include "app/view_input.h"
 #include "view/view_state.h"
 
@@ -43,10 +40,6 @@ double PinchNotches(double spread);
 // Arrows turn (Alfa, Beta) the way a drag does, Shift + arrows move the picture, + and −
 // magnify and shrink, Page Up and Page Down change the distance.
 int ButtonOfViewKey(TViewKey key, bool shift);
-
-// The view in words, said after a drag or a wheel's turn has changed it: "Pogled: Alfa −90,
-// Beta 50, …". Numbers use the given decimal separator.
-std::string DescribeView(const TViewState& view, std::string_view decimalSeparator);
 
 // What the drawing area's tooltip (and the page's keyboard help) says of all this.
 inline constexpr const char* kViewByHandHelp =

@@ -18,6 +18,7 @@
 #include "app/screen_pixels.h"
 #include "fake_window_port.h"
 #include "geometry/number_text.h"
+#include "main_window_fixture.h"
 #include "program_state.h"
 #include "render/scaled_canvas.h"
 #include "view/view_state.h"
@@ -27,28 +28,7 @@
 
 namespace {
 
-class MainWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetProgramState();
-    SetDecimalSeparator(".");
-    form_ = std::make_unique<TForm1>(port_);
-  }
-
-  void Type(const char* const (&texts)[18]) {
-    for (std::size_t i = 0; i < 18; ++i) {
-      port_.Type(form_->CoordinateEdits()[i]->Layout().name, texts[i]);
-    }
-  }
-
-  // What happened from the given event on.
-  std::vector<std::string> EventsSince(std::size_t from) const {
-    return {port_.events.begin() + static_cast<std::ptrdiff_t>(from), port_.events.end()};
-  }
-
-  FakeWindowPort port_;
-  std::unique_ptr<TForm1> form_;
-};
+using MainWindowTest = MainWindowFixture;
 
 TEST_F(MainWindowTest, StartsWithTheKeyboardOrderAndTheFocusInTheFirstField) {
   // The layout's tab stops, in their order.

@@ -14,6 +14,7 @@
 #include "app/view_gestures.h"
 #include "fake_window_port.h"
 #include "geometry/number_text.h"
+#include "main_window_fixture.h"
 #include "program_state.h"
 #include "view/view_state.h"
 #include "window_scenes.h"
@@ -82,31 +83,13 @@ TEST(ViewGestures, WheelFractionsMakeWholeStepsInEitherDirection) {
   EXPECT_EQ(PinchNotches(0.0), 0.0);
 }
 
-class ViewByHandTest : public ::testing::Test {
+class ViewByHandTest : public MainWindowFixture {
  protected:
-  void SetUp() override {
-    ResetProgramState();
-    SetDecimalSeparator(".");
-    form_ = std::make_unique<TForm1>(port_);
-  }
-
-  void Type(const char* const (&texts)[18]) {
-    for (std::size_t i = 0; i < 18; ++i) {
-      port_.Type(form_->CoordinateEdits()[i]->Layout().name, texts[i]);
-    }
-  }
   void Draw(const char* const (&texts)[18]) {
     Type(texts);
     port_.Click("Button1");
     ASSERT_TRUE(port_.messages.empty());
   }
-
-  std::vector<std::string> EventsSince(std::size_t from) const {
-    return {port_.events.begin() + static_cast<std::ptrdiff_t>(from), port_.events.end()};
-  }
-
-  FakeWindowPort port_;
-  std::unique_ptr<TForm1> form_;
 };
 
 TEST_F(ViewByHandTest, BeforeTheFirstPictureTheHandDoesNothing) {

@@ -9,6 +9,8 @@
 const kContents = '@CONTENTS@';
 const kFiles = JSON.parse('@FILES@');
 const kLaterFiles = JSON.parse('@LATER_FILES@');
+const laterAddresses =
+  new Set(kLaterFiles.map((file) => new URL(file, self.registration.scope).href));
 
 const prefix = `presek-ravnin ${self.registration.scope} `;
 const cacheName = prefix + kContents;
@@ -36,8 +38,7 @@ self.addEventListener('fetch', (event) => {
   // The page's folder is its index.html, kept once.
   const url = new URL(event.request.url);
   const key = url.pathname.endsWith('/') ? new URL('index.html', url).href : event.request;
-  const later = kLaterFiles.some((file) => new URL(file, self.registration.scope).href ===
-    url.origin + url.pathname);
+  const later = laterAddresses.has(url.origin + url.pathname);
   event.respondWith(openCache().then((cache) => cache.match(key, { ignoreSearch: true })
     .then((cached) => cached || fetch(event.request).then((response) => {
       if (later && response.ok) cache.put(key, response.clone());

@@ -18,29 +18,29 @@ planePage.page = (() => {
     history.replaceState(history.state, '', hash);
   }
 
-  // A click on a button; after one that ended well the address shows the scene and the view,
-  // and a screen reader hears of the new picture.
+  // After a picture drawn without a message, by the button at `row`: the address shows the
+  // scene and the view, and a screen reader hears of the new picture.
+  function drewWell(row) {
+    writeAddress();
+    planePage.accessibility.pictureChanged(row);
+  }
+  const drawButton = () => planePage.window.rowOf('Button1');
+
+  // A click on a button.
   function click(row) {
     const good = planePage.program.click(row);
-    if (good) {
-      writeAddress();
-      planePage.accessibility.pictureChanged(row);
-    }
+    if (good) drewWell(row);
     return good;
   }
 
-  // Enter in a field draws, as the draw button does, once however long it is held; after a draw
-  // that ended well the address shows the scene and the view.
+  // Enter in a field draws, as the draw button does, once however long it is held.
   function enterInField(event) {
     if (!(event.target instanceof HTMLInputElement)) return;
     if (event.key !== 'Enter' || event.altKey || event.ctrlKey || event.metaKey) return;
     event.preventDefault();
     if (event.repeat) return;
     const row = planePage.window.rowOf(event.target.id);
-    if (Module.ccall('PageFieldEnter', 'number', ['number'], [row]) === 1) {
-      writeAddress();
-      planePage.accessibility.pictureChanged(planePage.window.rowOf('Button1'));
-    }
+    if (Module.ccall('PageFieldEnter', 'number', ['number'], [row]) === 1) drewWell(drawButton());
   }
 
   // Opens the address's link once, as the draw button would draw it: the program reads it
@@ -50,10 +50,7 @@ planePage.page = (() => {
     const hash = location.hash;
     if (hash.length <= 1 || hash === writtenHash) return;
     writtenHash = hash;
-    if (Module.ccall('PageOpenLink', 'number', [], []) === 1) {
-      writeAddress();
-      planePage.accessibility.pictureChanged(planePage.window.rowOf('Button1'));
-    }
+    if (Module.ccall('PageOpenLink', 'number', [], []) === 1) drewWell(drawButton());
   }
 
   // A new version: its offline copy has taken over from the one that served this page, which

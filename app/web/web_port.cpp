@@ -262,118 +262,118 @@ std::unique_ptr<TWindowPort> StartWebPort() { return std::make_unique<TWebPort>(
 // What the page calls, by the control's row. An exception must not leave here into the
 // browser's frames: the main window's handlers throw nothing, and anything else is dropped, as
 // nothing more can be said then.
+namespace {
+
+// 1 where the call answers true, 0 where it answers false or throws.
+template <typename Call>
+int Answer(Call call) noexcept {
+  try {
+    return call() ? 1 : 0;
+  } catch (...) {
+    return 0;
+  }
+}
+
+// Runs the call; what it throws is dropped.
+template <typename Call>
+void Dropping(Call call) noexcept {
+  try {
+    call();
+  } catch (...) {
+  }
+}
+
+// The text the call gives, kept in `held` for the page to read until the next call; empty
+// where there is no window or the call throws.
+template <typename Call>
+const char* HeldText(std::string& held, Call call) noexcept {
+  try {
+    held = Form1 != nullptr ? call() : std::string();
+  } catch (...) {
+    held.clear();
+  }
+  return held.c_str();
+}
+
+bool HasPort(int row) { return thePort != nullptr && row >= 0; }
+
+}  // namespace
+
 extern "C" {
 
 // Answers whether the click ended without a message (the page then writes the texts into its
 // address).
 EMSCRIPTEN_KEEPALIVE int PageClick(int row) {
-  try {
-    return thePort != nullptr && row >= 0 && thePort->Click(static_cast<std::size_t>(row)) ? 1 : 0;
-  } catch (...) {
-    return 0;
-  }
+  return Answer([&] { return HasPort(row) && thePort->Click(static_cast<std::size_t>(row)); });
 }
 
 // Enter in the field at `row`: a draw, as the draw button's; answers as PageClick does.
 EMSCRIPTEN_KEEPALIVE int PageFieldEnter(int row) {
-  try {
-    return thePort != nullptr && row >= 0 && thePort->Enter(static_cast<std::size_t>(row)) ? 1 : 0;
-  } catch (...) {
-    return 0;
-  }
+  return Answer([&] { return HasPort(row) && thePort->Enter(static_cast<std::size_t>(row)); });
 }
 
 EMSCRIPTEN_KEEPALIVE void PageFocusLost(int row) {
-  try {
-    if (thePort != nullptr && row >= 0) thePort->FocusLost(static_cast<std::size_t>(row));
-  } catch (...) {
-  }
+  Dropping([&] {
+    if (HasPort(row)) thePort->FocusLost(static_cast<std::size_t>(row));
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE void PageTextChanged(int row) {
-  try {
-    if (thePort != nullptr && row >= 0) thePort->TextChanged(static_cast<std::size_t>(row));
-  } catch (...) {
-  }
+  Dropping([&] {
+    if (HasPort(row)) thePort->TextChanged(static_cast<std::size_t>(row));
+  });
 }
 
 // The drawing area's scale on the page has changed (a zoom, another screen, the layout).
 EMSCRIPTEN_KEEPALIVE void PageScreenChanged() {
-  try {
+  Dropping([] {
     if (thePort != nullptr) thePort->ScreenChanged();
-  } catch (...) {
-  }
+  });
 }
 
 // The pointer on the drawing area (phase 0 pressed, 1 moved, 2 let go) in layout pixels; the
 // wheel in notches with a pinch's spread; a view key (0 to 7, as TViewKey); the next frame.
 // Each answers 1 when the hand came to rest on a new picture without a message.
 EMSCRIPTEN_KEEPALIVE int PagePointer(int phase, double x, double y, int moves) {
-  try {
-    if (thePort == nullptr || phase < 0 || phase > 2) return 0;
-    return thePort->Pointer({static_cast<TPointerInput::Phase>(phase), x, y, moves != 0}) ? 1 : 0;
-  } catch (...) {
-    return 0;
-  }
+  return Answer([&] {
+    return thePort != nullptr && phase >= 0 && phase <= 2 &&
+           thePort->Pointer({static_cast<TPointerInput::Phase>(phase), x, y, moves != 0});
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE int PageWheel(double notches, double pinch, int distance) {
-  try {
-    return thePort != nullptr && thePort->Wheel({notches, pinch, distance != 0}) ? 1 : 0;
-  } catch (...) {
-    return 0;
-  }
+  return Answer([&] {
+    return thePort != nullptr && thePort->Wheel({notches, pinch, distance != 0});
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE int PageViewKey(int key, int shift) {
-  try {
-    if (thePort == nullptr || key < 0 || key > static_cast<int>(TViewKey::PageDown)) return 0;
-    return thePort->ViewKey(static_cast<TViewKey>(key), shift != 0) ? 1 : 0;
-  } catch (...) {
-    return 0;
-  }
+  return Answer([&] {
+    return thePort != nullptr && key >= 0 && key <= static_cast<int>(TViewKey::PageDown) &&
+           thePort->ViewKey(static_cast<TViewKey>(key), shift != 0);
+  });
 }
 
 EMSCRIPTEN_KEEPALIVE int PageFrame() {
-  try {
-    return thePort != nullptr && thePort->Frame() ? 1 : 0;
-  } catch (...) {
-    return 0;
-  }
+  return Answer([] { return thePort != nullptr && thePort->Frame(); });
 }
 
-// The view as the picture's description says it, for the page's word after a hand on it; the
-// text stays until the next call.
+// The view as the picture's description says it, for the page's word after a hand on it.
 EMSCRIPTEN_KEEPALIVE const char* PageViewWords() {
   static std::string words;
-  try {
-    words = Form1 != nullptr ? Form1->ViewWords() : std::string();
-  } catch (...) {
-    words.clear();
-  }
-  return words.c_str();
+  return HeldText(words, [] { return Form1->ViewWords(); });
 }
 
-// The scene and the view as the page's address writes them (app/scene_link.h); the text stays
-// until the next call.
+// The scene and the view as the page's address writes them (app/scene_link.h).
 EMSCRIPTEN_KEEPALIVE const char* PageLink() {
   static std::string link;
-  try {
-    link = Form1 != nullptr ? Form1->Link() : std::string();
-  } catch (...) {
-    link.clear();
-  }
-  return link.c_str();
+  return HeldText(link, [] { return Form1->Link(); });
 }
 
 // Opens the link in the page's address, as the draw button would draw it; answers whether it
 // drew without a message.
 EMSCRIPTEN_KEEPALIVE int PageOpenLink() {
-  try {
-    return Form1 != nullptr && Form1->OpenLink(PageText(JsAddress())) ? 1 : 0;
-  } catch (...) {
-    return 0;
-  }
+  return Answer([] { return Form1 != nullptr && Form1->OpenLink(PageText(JsAddress())); });
 }
 
 }  // extern "C"

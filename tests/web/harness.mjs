@@ -100,6 +100,17 @@ export async function ready(page) {
     { timeout: 20000 });
 }
 
+// Waits until the page's offline copy is complete and serves the page.
+export function offlineCopyInPlace(page) {
+  return page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    if (!navigator.serviceWorker.controller) {
+      await new Promise((resolve) =>
+        navigator.serviceWorker.addEventListener('controllerchange', resolve));
+    }
+  });
+}
+
 // The coordinate fields in reading order, and the buttons by number.
 export const fields = ['Edit7', 'Edit9', 'Edit10', 'Edit11', 'Edit12', 'Edit13', 'Edit14',
   'Edit15', 'Edit16', 'Edit17', 'Edit18', 'Edit19', 'Edit20', 'Edit21', 'Edit22', 'Edit23',

@@ -6,7 +6,9 @@
 // picture on the canvas at pixel ratio 2 (`click`). scripts/measure-web.sh takes the medians.
 // Usage: node measure.mjs PAGE-FOLDER [RUNS]
 
-import { StaticServer, launch, ready, scene, typeScene } from './harness.mjs';
+import {
+  StaticServer, launch, ready, scene, typeScene, offlineCopyInPlace,
+} from './harness.mjs';
 
 const [folder, runsText = '15'] = process.argv.slice(2);
 const runs = Number(runsText);
@@ -22,13 +24,7 @@ async function firstVisit() {
   const before = server.bodyBytes;
   await page.goto(`${base}index.html`);
   await ready(page);
-  await page.evaluate(async () => {
-    await navigator.serviceWorker.ready;
-    if (!navigator.serviceWorker.controller) {
-      await new Promise((resolve) =>
-        navigator.serviceWorker.addEventListener('controllerchange', resolve));
-    }
-  });
+  await offlineCopyInPlace(page);
   return { context, page, bytes: server.bodyBytes - before };
 }
 

@@ -14,7 +14,7 @@ import { spawnSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import {
   StaticServer, launch, ready, fields, scene, typeScene, press, canvasPixels,
-  referencePicture, differingPixels,
+  referencePicture, differingPixels, offlineCopyInPlace,
 } from './harness.mjs';
 import { readBehaviourTable } from './behaviour_table.mjs';
 
@@ -678,13 +678,7 @@ try {
   // working page.
   await check('offline reload after the first visit', async () => {
     const page = await open(browser, index, { serviceWorker: true });
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((resolve) =>
-          navigator.serviceWorker.addEventListener('controllerchange', resolve));
-      }
-    });
+    await offlineCopyInPlace(page);
     const cachedFiles = () => page.evaluate(async () => {
       const names = await caches.keys();
       const cache = await caches.open(names[0]);
@@ -789,13 +783,7 @@ try {
   // shows the new version.
   await check('a new version offers a reload at once', async () => {
     const page = await open(browser, index, { serviceWorker: true });
-    await page.evaluate(async () => {
-      await navigator.serviceWorker.ready;
-      if (!navigator.serviceWorker.controller) {
-        await new Promise((resolve) =>
-          navigator.serviceWorker.addEventListener('controllerchange', resolve));
-      }
-    });
+    await offlineCopyInPlace(page);
     assert.equal(await page.$('#new-version'), null, 'a first visit offered a new version');
     const worker = readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
     server.replaced.set('service-worker.js', worker.replace(/kContents = '/, "kContents = 'new-"));
