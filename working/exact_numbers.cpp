@@ -60,7 +60,7 @@ std::size_t TakeOut(Integer& value, unsigned factor) {
 // The digits of |value| with a decimal separator placed so that they mean
 // |value| / 10^decimals; no trailing zeros after the separator.
 std::string DecimalDigits(const Integer& value, std::size_t decimals, std::string_view separator) {
-  std::string digits = Magnitude(value).str();
+  std::string digits = DecimalText(Magnitude(value));
   if (decimals == 0) return digits;
   if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
   std::string result = digits.substr(0, digits.size() - decimals);
@@ -82,6 +82,55 @@ Integer PowerOfTen(long long power) {
     if (e > 1) base *= base;
   }
   return result;
+}
+
+Integer FromDecimalDigits(std::string_view digits) {
+  // Nine digits at a time: 10^9 fits every limb size.
+  constexpr std::size_t kChunk = 9;
+  Integer result = 0;
+  std::size_t i = 0;
+  for (std::size_t length = (digits.size() - 1) % kChunk + 1; i < digits.size();
+       i += length, length = kChunk) {
+    std::uint32_t chunk = 0;
+    std::uint32_t chunkScale = 1;
+    for (const char c : digits.substr(i, length)) {
+      chunk = chunk * 10 + static_cast<std::uint32_t>(c - '0');
+      chunkScale *= 10;
+    }
+    result = result * chunkScale + chunk;
+  }
+  return result;
+}
+
+std::string DecimalText(const Integer& value) {
+  constexpr std::uint32_t kChunkScale = 1'000'000'000;  // nine digits
+  Integer rest = Magnitude(value);
+  std::string reversed;
+  do {
+    Integer quotient;
+    Integer remainder;
+    boost::multiprecision::divide_qr(rest, Integer(kChunkScale), quotient, remainder);
+    auto chunk = remainder.convert_to<std::uint32_t>();
+    for (int i = 0; i < 9; ++i, chunk /= 10) reversed += static_cast<char>('0' + chunk % 10);
+    rest = std::move(quotient);
+  } while (rest != 0);
+  reversed.erase(reversed.find_last_not_of('0') + 1);
+  if (reversed.empty()) return "0";
+  if (value < 0) reversed += '-';
+  return {reversed.rbegin(), reversed.rend()};
+}
+
+Integer IntegerSquareRoot(const Integer& value) {
+  if (value < 2) return value;
+  // Start above the root, at 2^⌈(bits + 1)/2⌉; from there Newton's steps fall to ⌊√value⌋ and
+  // the first that does not fall has reached it.
+  const auto bits = boost::multiprecision::msb(value) + 1;
+  Integer root = Integer(1) << ((bits + 1) / 2);
+  while (true) {
+    Integer next = (root + value / root) >> 1;
+    if (next >= root) return root;
+    root = std::move(next);
+  }
 }
 
 Fraction Reduced(Integer numerator, Integer denominator) {
@@ -119,7 +168,7 @@ RootNumber SquareRoot(const Integer& value) {
     }
   }
   if (MayBeSquare(rest)) {
-    const Integer root = boost::multiprecision::sqrt(rest);
+    const Integer root = IntegerSquareRoot(rest);
     if (root * root == rest) return {{outside * root, 1}, std::move(inside)};
   }
   inside *= rest;
@@ -133,7 +182,9 @@ RootNumber SquareRootOf(const Fraction& value) {
   return root;
 }
 
-ShownNumber Shown(const Integer& value) { return {value < 0, Magnitude(value).str(), "", ""}; }
+ShownNumber Shown(const Integer& value) {
+  return {value < 0, DecimalText(Magnitude(value)), "", ""};
+}
 
 ShownNumber Shown(const Fraction& value, std::string_view decimalSeparator) {
   // A denominator 2^a·5^b ends as a decimal with max(a, b) places.
@@ -147,7 +198,8 @@ ShownNumber Shown(const Fraction& value, std::string_view decimalSeparator) {
     return {value.numerator < 0, DecimalDigits(digits, std::max(twos, fives), decimalSeparator), "",
             ""};
   }
-  return {value.numerator < 0, Magnitude(value.numerator).str(), "", value.denominator.str()};
+  return {value.numerator < 0, DecimalText(Magnitude(value.numerator)), "",
+          DecimalText(value.denominator)};
 }
 
 ShownNumber Shown(const RootNumber& value, std::string_view decimalSeparator) {
@@ -157,7 +209,7 @@ ShownNumber Shown(const RootNumber& value, std::string_view decimalSeparator) {
   // With a root, always k√m/q: a decimal before a root reads badly.
   const Fraction& k = value.coefficient;
   ShownNumber shown = Shown(k.numerator);
-  shown.root = value.radicand.str();
-  if (k.denominator != 1) shown.denominator = k.denominator.str();
+  shown.root = DecimalText(value.radicand);
+  if (k.denominator != 1) shown.denominator = DecimalText(k.denominator);
   return shown;
 }

@@ -6,6 +6,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <string>
 #include <string_view>
 
 #include "working/working_content.h"
@@ -17,6 +18,17 @@ Integer Magnitude(const Integer& value);
 
 // 10^power for power ≥ 0.
 Integer PowerOfTen(long long power);
+
+// The integer that a string of decimal digits (nothing else, at least one) writes.
+Integer FromDecimalDigits(std::string_view digits);
+
+// The value's decimal digits, after a minus sign where it is negative. Boost's own conversion
+// to a string would bring C++ streams and locales into the page's WebAssembly.
+std::string DecimalText(const Integer& value);
+
+// ⌊√value⌋ for value ≥ 0, by Newton's method: a few dozen divisions for any size, where Boost's
+// bit-by-bit root takes one step a bit.
+Integer IntegerSquareRoot(const Integer& value);
 
 // numerator / denominator in lowest terms, denominator > 0.
 struct Fraction {

@@ -39,7 +39,7 @@ IntegerVector Coprime(const IntegerVector& v) {
 
 Integer ScaledInteger(const TypedDecimal& value, long long scale) {
   if (value.digits.empty()) return 0;
-  Integer integer(value.digits);
+  Integer integer = FromDecimalDigits(value.digits);
   integer *= PowerOfTen(value.exponent - scale);
   return value.negative ? Integer(-integer) : integer;
 }
