@@ -44,6 +44,23 @@ TEST(ExactNumbers, IntegerSquareRootIsTheFloorOfTheRoot) {
   }
 }
 
+TEST(ExactNumbers, GreatestCommonDivisorAgreesWithBoost) {
+  const std::vector<Integer> samples = Samples();
+  // Products with a common factor, so that the divisor is long too.
+  const Integer common = PowerOfTen(40) + 7;
+  for (const Integer& a : samples) {
+    for (const Integer& b : samples) {
+      EXPECT_EQ(GreatestCommonDivisor(a, -b), boost::multiprecision::gcd(a, b)) << a << " " << b;
+      EXPECT_EQ(GreatestCommonDivisor(a * common + 1, b * common),
+                boost::multiprecision::gcd(a * common + 1, b * common))
+          << a << " " << b;
+      EXPECT_EQ(GreatestCommonDivisor((a + 3) * common, (b + 5) * common),
+                boost::multiprecision::gcd((a + 3) * common, (b + 5) * common))
+          << a << " " << b;
+    }
+  }
+}
+
 using Float = boost::multiprecision::number<boost::multiprecision::cpp_bin_float<700>>;
 
 // Integers whose angle lies within 10^-100 of the given degrees: x = 10^300, y = x tan φ.

@@ -70,6 +70,35 @@ std::string DecimalDigits(const Integer& value, std::size_t decimals, std::strin
   return result;
 }
 
+constexpr int kLimbDigits = 18;  // 10^18 < 2^63
+
+// The digits of value < powers[level − 1]² (< 10^18 at level 0), exactly 18·2^level of them
+// with leading zeros when padded.
+void AppendDigits(const Integer& value, const std::vector<Integer>& powers, std::size_t level,
+                  bool padded, std::string& text) {
+  if (level == 0) {
+    auto small = value.convert_to<std::uint64_t>();
+    char digits[kLimbDigits];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + small % 10);
+      small /= 10;
+    } while (small != 0);
+    if (padded) text.append(static_cast<std::size_t>(kLimbDigits - count), '0');
+    while (count > 0) text += digits[--count];
+    return;
+  }
+  Integer high;
+  Integer low;
+  boost::multiprecision::divide_qr(value, powers[level - 1], high, low);
+  if (padded || high != 0) {
+    AppendDigits(high, powers, level - 1, padded, text);
+    AppendDigits(low, powers, level - 1, true, text);
+  } else {
+    AppendDigits(low, powers, level - 1, false, text);
+  }
+}
+
 }  // namespace
 
 Integer Magnitude(const Integer& value) { return value < 0 ? Integer(-value) : value; }
@@ -103,21 +132,51 @@ Integer FromDecimalDigits(std::string_view digits) {
 }
 
 std::string DecimalText(const Integer& value) {
-  constexpr std::uint32_t kChunkScale = 1'000'000'000;  // nine digits
-  Integer rest = Magnitude(value);
-  std::string reversed;
-  do {
-    Integer quotient;
-    Integer remainder;
-    boost::multiprecision::divide_qr(rest, Integer(kChunkScale), quotient, remainder);
-    auto chunk = remainder.convert_to<std::uint32_t>();
-    for (int i = 0; i < 9; ++i, chunk /= 10) reversed += static_cast<char>('0' + chunk % 10);
-    rest = std::move(quotient);
-  } while (rest != 0);
-  reversed.erase(reversed.find_last_not_of('0') + 1);
-  if (reversed.empty()) return "0";
-  if (value < 0) reversed += '-';
-  return {reversed.rbegin(), reversed.rend()};
+  // powers[k] = 10^(18·2^k); the magnitude lies below powers.back()².
+  const Integer magnitude = Magnitude(value);
+  std::vector<Integer> powers = {PowerOfTen(kLimbDigits)};
+  while (magnitude >= powers.back() * powers.back())
+    powers.push_back(powers.back() * powers.back());
+  std::string text = value < 0 ? "-" : "";
+  AppendDigits(magnitude, powers, powers.size(), false, text);
+  return text;
+}
+
+Integer GreatestCommonDivisor(Integer a, Integer b) {
+  a = Magnitude(a);
+  b = Magnitude(b);
+  if (a < b) std::swap(a, b);
+  // Knuth's Algorithm L, with leading parts below 2^31 so that no product leaves 64 bits.
+  constexpr unsigned kLeadingBits = 31;
+  while (b != 0) {
+    if (boost::multiprecision::msb(a) < 64) {
+      // Both fit in 64 bits: Euclid's steps on machine words.
+      auto x = a.convert_to<std::uint64_t>();
+      auto y = b.convert_to<std::uint64_t>();
+      while (y != 0) x = std::exchange(y, x % y);
+      return x;
+    }
+    const unsigned shift = static_cast<unsigned>(boost::multiprecision::msb(a)) + 1 - kLeadingBits;
+    auto x = Integer(a >> shift).convert_to<std::int64_t>();
+    auto y = Integer(b >> shift).convert_to<std::int64_t>();
+    std::int64_t p = 1, q = 0, r = 0, t = 1;  // a' = p·a + q·b, b' = r·a + t·b
+    while (y + r != 0 && y + t != 0) {
+      const std::int64_t quotient = (x + p) / (y + r);
+      if (quotient != (x + q) / (y + t)) break;
+      p = std::exchange(r, p - quotient * r);
+      q = std::exchange(t, q - quotient * t);
+      x = std::exchange(y, x - quotient * y);
+    }
+    if (q == 0) {
+      // The leading parts decided nothing (b much shorter than a): one step of Euclid's.
+      a = std::exchange(b, Integer(a % b));
+    } else {
+      Integer next = p * a + q * b;
+      b = r * a + t * b;
+      a = std::move(next);
+    }
+  }
+  return a;
 }
 
 Integer IntegerSquareRoot(const Integer& value) {
@@ -138,7 +197,7 @@ Fraction Reduced(Integer numerator, Integer denominator) {
     numerator = -numerator;
     denominator = -denominator;
   }
-  const Integer divisor = boost::multiprecision::gcd(numerator, denominator);
+  const Integer divisor = GreatestCommonDivisor(numerator, denominator);
   if (divisor > 1) {
     numerator /= divisor;
     denominator /= divisor;

@@ -31,8 +31,7 @@ bool operator==(const IntegerVector& a, const IntegerVector& b) {
 
 // The vector divided by its components' greatest common divisor; zero stays zero.
 IntegerVector Coprime(const IntegerVector& v) {
-  using boost::multiprecision::gcd;
-  const Integer divisor = gcd(gcd(v.x, v.y), v.z);
+  const Integer divisor = GreatestCommonDivisor(GreatestCommonDivisor(v.x, v.y), v.z);
   if (divisor == 0) return v;
   return {v.x / divisor, v.y / divisor, v.z / divisor};
 }
