@@ -119,6 +119,8 @@ planePage.window = (() => {
       root.style.setProperty('--u', `${u}px`);
       form.style.setProperty('--form-x', at(viewWidth, number(form, '--form-w') * u));
       form.style.setProperty('--form-y', at(viewHeight, number(form, '--form-h') * u));
+      // The working hangs below the window: the page's footer comes after it.
+      form.style.setProperty('--working-h', `${groups.working.getBoundingClientRect().height}px`);
     }
   }
 
@@ -239,6 +241,8 @@ planePage.window = (() => {
       document.fonts.ready.then(refit);
       // The page's own size changes too (a scroll bar comes or goes).
       new ResizeObserver(refit).observe(document.documentElement);
+      // The working grows, shrinks or hides.
+      new ResizeObserver(refit).observe(groups.working);
       planePage.drawingArea.watch(picture(), refit);
     },
   };

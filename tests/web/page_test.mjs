@@ -576,10 +576,14 @@ try {
       const order = await page.evaluate(() => {
         const focusable = [...document.querySelectorAll(
           '#Form1 canvas, #Form1 button, #Form1 input, #Form1 [role=region]')];
+        // One wholly above the other, or else side by side: a check box centred beside a taller
+        // button is on the button's row, and the picture beside the steps before them.
         const shown = [...focusable].sort((a, b) => {
           const ra = a.getBoundingClientRect();
           const rb = b.getBoundingClientRect();
-          return Math.round(ra.top) - Math.round(rb.top) || ra.left - rb.left;
+          if (ra.bottom <= rb.top) return -1;
+          if (rb.bottom <= ra.top) return 1;
+          return ra.left - rb.left;
         });
         // A check box is named by its caption, which holds it.
         const id = (e) => e.closest('[id]').id;
