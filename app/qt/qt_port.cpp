@@ -81,6 +81,17 @@ int TQtPort::Scaled(int layoutPixels) const {
   return static_cast<int>(std::lround(layoutPixels * shrink_));  // table values: far from limits
 }
 
+int TQtPort::PictureUnits(int layoutPixels) const {
+  // Unshrunk, the picture is drawn at the screen's own scale over the layout's units. Shrunk to
+  // fit, it is drawn at the window's scale with its lengths rounded up to whole pixels, which the
+  // nearest whole units can miss by a pixel (585 at 100 pixels per inch: 610 pixels, but 406
+  // units of 1,5 pixels hold 609; 513: 535 pixels, but 356 units hold 534).
+  if (shrink_ >= 1.0) return Scaled(layoutPixels);
+  const double screen = windowScale_ / shrink_;
+  const double pixels = std::ceil(layoutPixels * windowScale_);
+  return std::max(Scaled(layoutPixels), static_cast<int>(std::ceil(pixels / screen - 1e-9)));
+}
+
 QRect TQtPort::Scaled(int left, int top, int width, int height) const {
   const int x = Scaled(left), y = Scaled(top);
   return {x, y, Scaled(left + width) - x, Scaled(top + height) - y};
@@ -91,7 +102,7 @@ void TQtPort::Place(const TComponent& c, QWidget& widget) const {
     case TComponentKind::Image: {
       auto& area = static_cast<TQtDrawingArea&>(widget);
       area.SetShrink(shrink_);
-      area.resize(Scaled(c.width), window_->height());
+      area.resize(PictureUnits(c.width), window_->height());
       break;
     }
     case TComponentKind::Button:
@@ -291,7 +302,8 @@ void TQtPort::SetWindowScale(double scale) {
   if (shrink == shrink_) return;
   shrink_ = shrink;
   window_->setFont(FontOfHeight(Scaled(layout_->fontHeight)));
-  window_->resize(Scaled(layout_->clientWidth), Scaled(layout_->clientHeight));
+  // The picture is as high as the window.
+  window_->resize(Scaled(layout_->clientWidth), PictureUnits(layout_->clientHeight));
   for (std::size_t row = 0; row < controls_.size(); ++row) {
     if (controls_[row] != nullptr) Place(layout_->components[row], *controls_[row]);
   }

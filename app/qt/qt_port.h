@@ -70,6 +70,9 @@ class TQtPort final : public TWindowPort {
   template <typename Widget>
   Widget& Of(const TComponent& component) const;
   int Scaled(int layoutPixels) const;
+  // A length of the picture (its width, or the window's height, which is the picture's) in
+  // toolkit units: enough for every screen pixel of the picture.
+  int PictureUnits(int layoutPixels) const;
   // A rectangle by its edges, so that neighbouring controls stay neighbours.
   QRect Scaled(int left, int top, int width, int height) const;
   // Gives a control its place, size and font at the window's scale.
