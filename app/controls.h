@@ -8,6 +8,7 @@
 
 #include "app/window_layout.h"
 #include "app/window_port.h"
+#include "working/working_content.h"
 
 // What a click handler is told of the control that was clicked.
 class TObject {
@@ -61,4 +62,20 @@ class TButton : public TControl {
 
  private:
   std::function<void(TObject* sender)> onClick_;
+};
+
+// A check box; its click runs after the user has changed it.
+class TCheckBox : public TButton {
+ public:
+  using TButton::TButton;
+  bool Checked() const { return Port().IsChecked(Layout()); }
+  // Reports no click.
+  void SetChecked(bool checked) { Port().SetChecked(Layout(), checked); }
+};
+
+// A read-only view of the working, selectable, that a screen reader reads.
+class TWorkingView : public TControl {
+ public:
+  using TControl::TControl;
+  void Show(const Working& working) { Port().ShowWorking(Layout(), working); }
 };

@@ -20,6 +20,12 @@ TForm::TForm(TWindowPort& port, const TWindowLayout& layout) : port_(port), layo
       case TComponentKind::Button: controls_.push_back(std::make_unique<TButton>(c, port)); break;
       case TComponentKind::Edit: controls_.push_back(std::make_unique<TEdit>(c, port)); break;
       case TComponentKind::Label: controls_.push_back(std::make_unique<TLabel>(c, port)); break;
+      case TComponentKind::CheckBox:
+        controls_.push_back(std::make_unique<TCheckBox>(c, port));
+        break;
+      case TComponentKind::TextView:
+        controls_.push_back(std::make_unique<TWorkingView>(c, port));
+        break;
     }
     if (c.tabOrder != kNoTabStop) tabStops.push_back(&c);
   }
@@ -67,6 +73,12 @@ TButton* TForm::ButtonNamed(const char* name) const {
 }
 TLabel* TForm::LabelNamed(const char* name) const {
   return Named<TLabel>(name, TComponentKind::Label);
+}
+TCheckBox* TForm::CheckBoxNamed(const char* name) const {
+  return Named<TCheckBox>(name, TComponentKind::CheckBox);
+}
+TWorkingView* TForm::TextViewNamed(const char* name) const {
+  return Named<TWorkingView>(name, TComponentKind::TextView);
 }
 TImage* TForm::ImageNamed(const char* name) const {
   return Named<TImage>(name, TComponentKind::Image);

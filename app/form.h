@@ -25,6 +25,8 @@ class TForm {
   TEdit* EditNamed(const char* name) const;
   TButton* ButtonNamed(const char* name) const;
   TLabel* LabelNamed(const char* name) const;
+  TCheckBox* CheckBoxNamed(const char* name) const;
+  TWorkingView* TextViewNamed(const char* name) const;
   TImage* ImageNamed(const char* name) const;
 
  private:

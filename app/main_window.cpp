@@ -80,10 +80,14 @@ TForm1::TForm1(TWindowPort& port)
       Label2(LabelNamed("Label2")),
       Label25(LabelNamed("Label25")),
       Label26(LabelNamed("Label26")),
+      CheckBox1(CheckBoxNamed("CheckBox1")),
+      Button14(ButtonNamed("Button14")),
+      Memo1(TextViewNamed("Memo1")),
       edits_{Edit7,  Edit9,  Edit10, Edit11, Edit12, Edit13, Edit14, Edit15, Edit16,
              Edit17, Edit18, Edit19, Edit20, Edit21, Edit22, Edit23, Edit24, Edit25},
       buttons_{Button1, Button2, Button3,  Button4,  Button5,  Button6, Button7,
                Button8, Button9, Button10, Button11, Button12, Button13},
+      panel_(*CheckBox1, *Button14, *Memo1, port),
       byHand_(port,
               {[this] { return Image1->Picture() != nullptr; }, [this] { return HandCycle(); },
                [this](std::exception_ptr failure) { SettleHand(std::move(failure)); },
@@ -102,6 +106,9 @@ TForm1::TForm1(TWindowPort& port)
     button->SetOnClick(
         [this, handler = handler](TObject* sender) { Clicked([&] { (this->*handler)(sender); }); });
   }
+
+  CheckBox1->SetOnClick([this](TObject* sender) { Guarded([&] { CheckBox1Click(sender); }); });
+  Button14->SetOnClick([this](TObject* sender) { Guarded([&] { Button14Click(sender); }); });
 
   // Enter in a field draws, as the draw button does.
   for (TEdit* edit : edits_) {
@@ -137,7 +144,7 @@ std::string TForm1::Link() const {
     view = TLinkView{ViewState.alfa,     ViewState.beta,   ViewState.zoom,
                      ViewState.distance, ViewState.shiftX, ViewState.shiftY};
   }
-  return WriteSceneLink(CoordinateFieldTexts(), DecimalSeparator(), view);
+  return WriteSceneLink(CoordinateFieldTexts(), DecimalSeparator(), view, panel_.Hidden());
 }
 
 std::string TForm1::ViewWords() const { return DescribeView(ViewState, DecimalSeparator()); }
@@ -156,7 +163,8 @@ bool TForm1::OpenLink(std::string_view link) {
       // The view is set: the draw must not put the first picture's defaults in its place.
       ViewState.drawCount = std::max(ViewState.drawCount, 2.0);
     }
-    PressButton(1);
+    panel_.SetHidden(scene.workingHidden);
+    Button1Click(Button1);
   });
 }
 
@@ -183,6 +191,10 @@ bool TForm1::Clicked(const std::function<void()>& handler) noexcept {
       },
       [this](const std::exception& error) { Report(error); });
   return good;
+}
+
+void TForm1::Guarded(const std::function<void()>& handler) noexcept {
+  CallGuarded(handler, [this](const std::exception& error) { Report(error); });
 }
 
 std::exception_ptr TForm1::HandCycle() noexcept {
@@ -227,7 +239,25 @@ void TForm1::Report(const std::exception& error) {
   Port().ShowMessage(std::string(field.Layout().accessibleName) + ": " + error.what());
 }
 
-void TForm1::Button1Click(TObject*) { PressButton(1); }
+void TForm1::Button1Click(TObject*) {
+  CoordinateFieldNames names;
+  for (std::size_t i = 0; i < edits_.size(); ++i) names[i] = edits_[i]->Layout().accessibleName;
+  // The working is shown before a failure's message opens, so that both can be read together.
+  const auto showWorking = [&] {
+    panel_.ShowFor(CoordinateFieldTexts(), DecimalSeparator(), names);
+  };
+  try {
+    PressButton(1);
+  } catch (...) {
+    // The press's own failure is what the message must say.
+    try {
+      showWorking();
+    } catch (...) {
+    }
+    throw;
+  }
+  showWorking();
+}
 void TForm1::Button2Click(TObject*) { PressButton(2); }
 void TForm1::Button3Click(TObject*) { PressButton(3); }
 void TForm1::Button4Click(TObject*) { PressButton(4); }
@@ -240,3 +270,5 @@ void TForm1::Button10Click(TObject*) { PressButton(10); }
 void TForm1::Button11Click(TObject*) { PressButton(11); }
 void TForm1::Button12Click(TObject*) { PressButton(12); }
 void TForm1::Button13Click(TObject*) { PressButton(13); }
+void TForm1::CheckBox1Click(TObject*) { panel_.FollowToggle(); }
+void TForm1::Button14Click(TObject*) { panel_.Copy(); }

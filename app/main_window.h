@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main window: eighteen coordinate fields, thirteen buttons, twenty-seven captions and the
-// drawing area, written once for every front end over its port. Every click runs guarded: a
+// The main window: eighteen coordinate fields, thirteen buttons, twenty-seven captions, the
+// drawing area and the working panel beside them, written once for every front end over its
+// port. Every click runs guarded: a
 // failure becomes a message, never an exception in the toolkit; after each click the drawing
 // area shows what changed and tells a screen reader what the picture now shows. A field whose
 // text could not be converted is named in the message and gets the focus with its text selected.
 // The window is the one the redraw cycle works on for as long as it lives (TCycleWindow).
+// Every press of the draw button, a failing one too, shows the working for the fields' texts;
+// the step buttons leave it as it is.
 
 #include <array>
 #include <exception>
@@ -15,6 +18,7 @@
 
 #include "app/form.h"
 #include "app/view_by_hand.h"
+#include "app/working_panel.h"
 #include "geometry/coordinate_input.h"
 #include "render/cycle_window.h"
 
@@ -82,6 +86,9 @@ class TForm1 : public TForm, public TCycleWindow {
   TLabel* Label2;
   TLabel* Label25;
   TLabel* Label26;
+  TCheckBox* CheckBox1;
+  TButton* Button14;
+  TWorkingView* Memo1;
 
   void Button1Click(TObject* Sender);
   void Button2Click(TObject* Sender);
@@ -96,18 +103,23 @@ class TForm1 : public TForm, public TCycleWindow {
   void Button11Click(TObject* Sender);
   void Button12Click(TObject* Sender);
   void Button13Click(TObject* Sender);
+  void CheckBox1Click(TObject* Sender);
+  void Button14Click(TObject* Sender);
 
   // The coordinate fields in reading order (see CoordinateTexts).
   const std::array<TEdit*, kCoordinateFieldCount>& CoordinateEdits() const { return edits_; }
 
-  // The scene in the fields and the view of the last picture, as a link (app/scene_link.h).
+  const TWorkingPanel& WorkingPanel() const { return panel_; }
+
+  // The scene in the fields, the view of the last picture and whether the working is hidden,
+  // as a link (app/scene_link.h).
   std::string Link() const;
   // The view as the picture's description says it after a hand on it.
   std::string ViewWords() const;
   // Opens a link: its texts go into the fields, its view (if it carries one) becomes the view,
-  // and the picture is drawn as the draw button draws it. A link that cannot be read, or a
-  // scene the draw refuses, ends in the draw button's message. Answers whether it drew without
-  // one.
+  // the working is hidden or shown as it says, and the picture is drawn as the draw button draws
+  // it. A link that cannot be read, or a scene the draw refuses, ends in the draw button's message.
+  // Answers whether it drew without one.
   bool OpenLink(std::string_view link);
 
   // What the cycle reads and draws on.
@@ -118,6 +130,8 @@ class TForm1 : public TForm, public TCycleWindow {
   // Answers whether the handler ended without a message.
   bool Clicked(const std::function<void()>& handler) noexcept;
   void Report(const std::exception& error);
+  // Runs a handler that leaves the picture alone (the working panel's); a failure is reported.
+  void Guarded(const std::function<void()>& handler) noexcept;
   // A cycle for a hand on the view: shown, its words kept for later, its failure returned.
   std::exception_ptr HandCycle() noexcept;
   // When the hand is done: the picture described once and the failure reported once.
@@ -125,6 +139,7 @@ class TForm1 : public TForm, public TCycleWindow {
 
   std::array<TEdit*, kCoordinateFieldCount> edits_;
   std::array<TButton*, 13> buttons_;
+  TWorkingPanel panel_;
   TViewByHand byHand_;
   std::string handWords_;  // the picture's words after the last hand cycle; empty: unchanged
 };

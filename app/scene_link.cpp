@@ -16,6 +16,7 @@
 namespace {
 
 constexpr std::size_t kViewItems = 6;
+constexpr std::string_view kWorkingHiddenItem = "brez-izracuna";
 // The view's items as the window's captions name them, in the link's order.
 constexpr std::array<const char*, kViewItems> kViewNames = {"Alfa",     "Beta",   "Povečevanje",
                                                             "Razdalja", "X smer", "Y smer"};
@@ -250,7 +251,7 @@ std::string ShortestNumberText(double value) {
 }
 
 std::string WriteSceneLink(const CoordinateTexts& texts, std::string_view separator,
-                           const std::optional<TLinkView>& view) {
+                           const std::optional<TLinkView>& view, bool workingHidden) {
   std::string link;
   for (std::size_t i = 0; i < texts.size(); ++i) {
     if (i > 0) link += ';';  // an empty first text too: each text keeps its place
@@ -262,18 +263,24 @@ std::string WriteSceneLink(const CoordinateTexts& texts, std::string_view separa
   if (finite) {
     for (const auto member : kViewMembers) link += ";" + ShortestNumberText((*view).*member);
   }
+  if (workingHidden) link += ";" + std::string(kWorkingHiddenItem);
   return link;
 }
 
 TSceneLink ReadSceneLink(std::string_view link, std::string_view separator) {
   if (link.starts_with('#')) link.remove_prefix(1);
   if (link.size() > kMaxSceneLinkLength) throw EConvertError("Povezava je predolga.");
-  const std::vector<std::string_view> items = Items(link);
+  std::vector<std::string_view> items = Items(link);
   const std::size_t fields = kCoordinateFieldCount;
+  TSceneLink scene;
+  if ((items.size() == fields + 1 || items.size() == fields + kViewItems + 1) &&
+      items.back() == kWorkingHiddenItem) {
+    scene.workingHidden = true;
+    items.pop_back();
+  }
   if (items.size() > fields && items.size() != fields + kViewItems) {
     throw EConvertError("Pogled v povezavi mora imeti šest števil.");
   }
-  TSceneLink scene;
   for (std::size_t i = 0; i < fields && i < items.size(); ++i) {
     scene.texts[i] = WithSeparator(Decoded(items[i]), separator);
   }

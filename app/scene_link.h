@@ -11,7 +11,9 @@
 //                  that reads back to the program's double.
 // A link of eighteen items (or fewer: the fields it does not reach are empty) has no view; so
 // were the links written before the view travelled, with the texts in the writer's language.
-// An item that is not percent-encoding is its own text.
+// An item that is not percent-encoding is its own text. After the texts, or after the view, a
+// last item "brez-izracuna" opens the window with the working hidden (for a class that works it
+// out first); without it, the working shows.
 //
 // Example: 1;0;0;0;1;0;0;0;1;0;0;0;1;1;0;0;0;1.5;-50;60;200;300;100;-250
 
@@ -34,6 +36,7 @@ struct TLinkView {
 struct TSceneLink {
   CoordinateTexts texts;  // with the reader's decimal separator
   std::optional<TLinkView> view;
+  bool workingHidden = false;
 };
 
 // Longer links are refused: no address a person sends is this long.
@@ -41,7 +44,7 @@ inline constexpr std::size_t kMaxSceneLinkLength = 8192;
 
 // The link for field texts written with `separator`, and the view, if any and finite.
 std::string WriteSceneLink(const CoordinateTexts& texts, std::string_view separator,
-                           const std::optional<TLinkView>& view);
+                           const std::optional<TLinkView>& view, bool workingHidden = false);
 
 // The scene in a link, a leading '#' or not; its texts get `separator` for either decimal
 // separator. Raises EConvertError, its message for the user, for a link that is too long, has

@@ -95,9 +95,14 @@ constexpr TComponent kComponents[] = {
     Caption("Label2", 712, 432, 56, 13, "kot od X osi", clWindowText, 11),
     Caption("Label25", 712, 456, 85, 13, "kot od XY ravnine", clWindowText, 11),
     Caption("Label26", 712, 480, 74, 13, "pogledna tocka", clWindowText, 11),
+
+    // The working panel, right of the input part: nothing above moves for it.
+    {CheckBox, "CheckBox1", 808, 0, 160, 20, "Pokaži izračun", clWindowText, 13, 32, ""},
+    {Button, "Button14", 1216, 0, 72, 21, "Kopiraj", clNavy, 13, 33, "Kopiraj izračun"},
+    {TextView, "Memo1", 808, 24, 480, 489, "", clWindowText, 13, 34, "Izračun"},
 };
 
-constexpr TWindowLayout kMainWindow{"Form1", 193, 181, 803, 513, 11, "MS Sans Serif", kComponents};
+constexpr TWindowLayout kMainWindow{"Form1", 193, 181, 1296, 513, 11, "MS Sans Serif", kComponents};
 
 }  // namespace
 

@@ -24,7 +24,9 @@ inline constexpr TColor clWindowText = 0xFF000008;
 
 inline constexpr bool IsSystemColour(TColor colour) { return (colour >> 24) != 0; }
 
-enum class TComponentKind { Image, Button, Edit, Label };
+// CheckBox: a box with its caption beside it; TextView: a read-only, selectable view of several
+// lines that scrolls (the working panel's).
+enum class TComponentKind { Image, Button, Edit, Label, CheckBox, TextView };
 
 inline constexpr int kNoTabStop = -1;
 

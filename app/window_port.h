@@ -25,6 +25,7 @@
 #include "app/window_layout.h"
 #include "app/window_scale.h"
 #include "render/bitmap.h"
+#include "working/working_content.h"
 
 // The screen a window is on, as the window system gives it, in that screen's own pixels.
 struct TScreenRoom {
@@ -124,6 +125,18 @@ class TWindowPort {
   virtual void OnScreenChanged(std::function<void()> moved) = 0;
   // The regional decimal separator, as the user's settings give it.
   virtual std::string DecimalSeparator() const = 0;
+
+  // The working panel. The view shows `working` read-only and selectable, rendered as the
+  // toolkit shows formulas best, and keeps it until the next call; a screen reader reads it.
+  virtual void ShowWorking(const TComponent& view, const Working& working) = 0;
+  // Hides a control, or shows it again where the layout places it.
+  virtual void SetControlShown(const TComponent& component, bool shown) = 0;
+  // A check box's state. The user's change reports a click (OnClick) after the box has
+  // changed; setting it here reports nothing.
+  virtual bool IsChecked(const TComponent& box) const = 0;
+  virtual void SetChecked(const TComponent& box, bool checked) = 0;
+  // Puts plain text (UTF-8, "\n" line ends) on the system's clipboard.
+  virtual void CopyToClipboard(const std::string& text) = 0;
 
   // Shows the window and runs the toolkit's loop until it closes; returns the exit code.
   virtual int Run() = 0;

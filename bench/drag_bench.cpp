@@ -59,6 +59,11 @@ class MinimalPort final : public TWindowPort {
   }
   void ShowMessage(const std::string& message) override { messages.push_back(message); }
   void SetAccessibleDescription(const TComponent&, const std::string&) override {}
+  void ShowWorking(const TComponent&, const Working&) override {}
+  void SetControlShown(const TComponent&, bool) override {}
+  bool IsChecked(const TComponent&) const override { return true; }
+  void SetChecked(const TComponent&, bool) override {}
+  void CopyToClipboard(const std::string&) override {}
   double ScreenScale() const override { return 2.0; }
   TScreenRoom ScreenRoom() const override { return {2.0, {0, 0, 4000, 3000}, {}}; }
   void SetWindowScale(double) override {}

@@ -26,9 +26,11 @@ if [[ $tests == ON ]]; then
     -DCMAKE_BUILD_TYPE=Release -DPLANE_GUI=OFF -DPLANE_TESTS=ON
 fi
 
-# -Os: the page's size is what a first visit waits for.
+# The smallest code (-Oz), across the libraries (-flto): the page's size is what a first visit
+# waits for. Link-time optimisation takes an eighth off the gzip'd WebAssembly.
 configure_and_build build-web plane-intersection "${emscripten_options[@]}" \
-  -DCMAKE_BUILD_TYPE=MinSizeRel -DPLANE_TESTS=OFF
+  -DCMAKE_BUILD_TYPE=MinSizeRel -DPLANE_TESTS=OFF \
+  "-DCMAKE_CXX_FLAGS_MINSIZEREL=-Oz -DNDEBUG -flto" "-DCMAKE_EXE_LINKER_FLAGS_MINSIZEREL=-Oz -flto"
 
 page=build-web/page
 rm -rf "$page"
@@ -41,13 +43,13 @@ done
 cp packaging/plane-intersection.svg "$page/icons/"
 cp build-web/LICENSE.txt "$page/"
 
-# The captions' face, cut down to the characters the program writes (its captions and
-# messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
+# The captions' face, cut down to the characters the program writes (its captions, its working
+# and messages, in the sources literally or as \u escapes) and those a coordinate is typed with.
 font=/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf
 characters=build-web/font-characters.txt
 # Python reads the sources as UTF-8 whatever the locale (in the POSIX one, with LANG unset, grep
 # and printf would take a character's bytes one by one).
-/usr/bin/python3 - "$characters" app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp <<'PYTHON'
+/usr/bin/python3 - "$characters" app/*.cpp app/web/*.cpp app/web/*.html geometry/*.cpp working/*.cpp <<'PYTHON'
 import re, string, sys
 out, *sources = sys.argv[1:]
 characters = set(string.printable.strip() + ' ČŠŽčšž')

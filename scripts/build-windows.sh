@@ -8,8 +8,9 @@
 # dist/plane-intersection-<version>-source.tar.gz. Fails if an .exe imports any DLL that is not
 # Windows' own. The version is the CMake project's.
 # Usage: scripts/build-windows.sh [--with-tests]
-#   --with-tests  also builds the core test suite for both (build-windows-<arch>/tests) and the
-#                 package of the next version that the installer test upgrades to
+#   --with-tests  also builds the core test suite for both (build-windows-<arch>/tests), the
+#                 window test's reader of the working's view and the package of the next version
+#                 that the installer test upgrades to
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,7 +31,7 @@ for arch in i686 x86_64; do
   build=build-windows-$arch
   # -O2: GCC 12 sees false overlaps in the standard library's string code at -O3.
   targets="plane-intersection msi"
-  [[ $tests == ON ]] && targets+=" core_tests msi_next"
+  [[ $tests == ON ]] && targets+=" core_tests msi_next windows_view_text"
   configure_and_build "$build" "$targets" -DCMAKE_TOOLCHAIN_FILE="cmake/mingw-$arch.cmake" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DPLANE_WERROR=ON \
     -DPLANE_TESTS=$tests

@@ -24,7 +24,7 @@ on_exit stop_xvfb
 on_exit stop_wine
 on_exit stop_program
 
-start_xvfb 1280x1024x24
+start_xvfb 1366x1024x24  # the whole window with its working
 
 # A prefix of its own: here Wine draws the window's frame itself, which the tests do not want.
 export WINEPREFIX=$PWD/build-wine/screenshot-prefix
@@ -39,13 +39,12 @@ wine "$exe" >/dev/null 2>&1 &
 program=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n1)
 sleep 1
-# The focus starts in the first field; Tab walks the fields, the picture, and then reaches the
-# draw button.
-for value in "${demo_scene[@]}"; do
-  xdotool type --delay 25 -- "$value"
-  xdotool key Tab
+# The focus starts in the first field; Tab walks the fields, and Enter in the last one draws.
+for i in "${!demo_scene[@]}"; do
+  (( i == 0 )) || xdotool key Tab
+  xdotool type --delay 25 -- "${demo_scene[i]}"
 done
-xdotool key Tab Return
+xdotool key Return
 xdotool mousemove 1200 1000
 sleep 1
 

@@ -28,7 +28,7 @@ configure_and_build "$build" "plane-intersection window-layout-table" \
 load_layout "$build/tools/window-layout-table"
 
 on_exit stop_xvfb
-start_xvfb 1280x1024x24
+start_xvfb 1366x1024x24  # the whole window with its working
 on_exit stop_program
 
 # Without a window manager the window sits at its designed place, its client area as the

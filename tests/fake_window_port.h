@@ -5,11 +5,13 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "app/window_port.h"
+#include "working/plain_text.h"
 
 class FakeWindowPort final : public TWindowPort {
  public:
@@ -24,6 +26,11 @@ class FakeWindowPort final : public TWindowPort {
     Fire(changed_, field);
   }
   void Click(const char* button) { Fire(clicks_, button); }
+  // The user ticks or clears a check box: it changes, then reports its click.
+  void Toggle(const char* box) {
+    checked[box] = !checked[box];
+    Fire(clicks_, box);
+  }
   void LeaveField(const char* field) { Fire(focusLost_, field); }
   void Point(TPointerInput::Phase phase, double x, double y, bool moves = false) {
     if (pointer_) pointer_({phase, x, y, moves});
@@ -52,6 +59,13 @@ class FakeWindowPort final : public TWindowPort {
   std::vector<std::string> events;  // focus, messages, scrolling, pictures, in order
   std::vector<std::string> messages;
   int pictures = 0;  // ShowPicture calls
+  // The working panel: the last working shown, as plain text, and how often one was shown;
+  // the controls hidden now; the check boxes' states; what was put on the clipboard.
+  std::string working;
+  int workings = 0;
+  std::set<std::string> hidden;
+  std::map<std::string, bool> checked;
+  std::vector<std::string> clipboard;
   // Every call into the port, by operation, and all of them.
   mutable std::map<std::string, int> callsOf;
   mutable int calls = 0;
@@ -202,6 +216,32 @@ class FakeWindowPort final : public TWindowPort {
   std::string DecimalSeparator() const override {
     Count("DecimalSeparator");
     return ".";
+  }
+  void ShowWorking(const TComponent&, const Working& shown) override {
+    Count("ShowWorking");
+    working = PlainText(shown);
+    ++workings;
+  }
+  void SetControlShown(const TComponent& c, bool shown) override {
+    Count("SetControlShown");
+    if (shown) {
+      hidden.erase(c.name);
+    } else {
+      hidden.insert(c.name);
+    }
+  }
+  bool IsChecked(const TComponent& box) const override {
+    Count("IsChecked");
+    const auto found = checked.find(box.name);
+    return found != checked.end() && found->second;
+  }
+  void SetChecked(const TComponent& box, bool state) override {
+    Count("SetChecked");
+    checked[box.name] = state;
+  }
+  void CopyToClipboard(const std::string& text) override {
+    Count("CopyToClipboard");
+    clipboard.push_back(text);
   }
   int Run() override {
     Count("Run");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +23,8 @@
 #include "render/scaled_canvas.h"
 #include "view/view_state.h"
 #include "window_scenes.h"
+#include "working/plain_text.h"
+#include "working/working.h"
 
 namespace {
 
@@ -263,6 +266,81 @@ TEST_F(MainWindowTest, AMalformedLinkEndsInTheDrawButtonsMessage) {
   }
 }
 
+// The plain-text working for what the window's fields hold now.
+std::string WorkingForFields(const TForm1& form) {
+  CoordinateFieldNames names;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    names[i] = form.CoordinateEdits()[i]->Layout().accessibleName;
+  }
+  return PlainText(WorkOut(form.CoordinateFieldTexts(), DecimalSeparator(), names));
+}
+
+// Every press of the draw button shows the working for the fields, a failing press too, and
+// Enter in a field is such a press; the step buttons leave the working as it is.
+TEST_F(MainWindowTest, TheWorkingFollowsEveryPressOfTheDrawButton) {
+  EXPECT_EQ(port_.workings, 0);
+  const struct {
+    const char* const (&scene)[18];
+    const char* edit25;  // typed over the scene's
+    bool message;
+    const char* says;
+  } cases[] = {
+      {kPerpendicularPlanes, "0", false, "Ravnini sta pravokotni"},
+      {kParallelPlanes, "1", true, "Ravnini sta vzporedni"},
+      {kPerpendicularPlanes, "x", true, "Polja »Ravnina 2, T3, Z« ni mogoče prebrati"},
+  };
+  for (const auto& c : cases) {
+    Type(c.scene);
+    port_.Type("Edit25", c.edit25);
+    port_.messages.clear();
+    const int before = port_.workings;
+    port_.PressEnterIn("Edit9");
+    EXPECT_EQ(port_.messages.size(), c.message ? 1u : 0u) << c.says;
+    EXPECT_EQ(port_.workings, before + 1) << c.says;
+    EXPECT_EQ(port_.working, WorkingForFields(*form_)) << c.says;
+    EXPECT_NE(port_.working.find(c.says), std::string::npos) << port_.working;
+  }
+
+  Type(kPerpendicularPlanes);
+  port_.Click("Button1");
+  const std::string shown = port_.working;
+  const int workings = port_.workings;
+  port_.Type("Edit7", "5");  // typed, not drawn: the working stays the last press's
+  for (const char* step : {"Button2", "Button7", "Button11", "Button13"}) port_.Click(step);
+  EXPECT_EQ(port_.workings, workings);
+  EXPECT_EQ(port_.working, shown);
+}
+
+// The box hides the working and "Kopiraj" with it; "Kopiraj" copies the plain text shown; a
+// link can open the window with the working hidden, and the window's link says so.
+TEST_F(MainWindowTest, TheWorkingHidesCopiesAndTravelsHidden) {
+  EXPECT_TRUE(port_.checked["CheckBox1"]);
+  port_.Click("Button14");
+  EXPECT_TRUE(port_.clipboard.empty()) << "nothing to copy before the first working";
+  Type(kPerpendicularPlanes);
+  port_.Click("Button1");
+  port_.Click("Button14");
+  EXPECT_EQ(port_.clipboard, std::vector<std::string>{port_.working});
+
+  port_.Toggle("CheckBox1");
+  EXPECT_EQ(port_.hidden, (std::set<std::string>{"Button14", "Memo1"}));
+  EXPECT_TRUE(form_->Link().ends_with(";brez-izracuna")) << form_->Link();
+  port_.Toggle("CheckBox1");
+  EXPECT_TRUE(port_.hidden.empty());
+  EXPECT_FALSE(form_->Link().ends_with(";brez-izracuna"));
+
+  const std::string hiddenLink = form_->Link() + ";brez-izracuna";
+  form_.reset();
+  ResetProgramState();
+  FakeWindowPort receiver;
+  form_ = std::make_unique<TForm1>(receiver);
+  EXPECT_TRUE(form_->OpenLink(hiddenLink));
+  EXPECT_FALSE(receiver.checked["CheckBox1"]);
+  EXPECT_EQ(receiver.hidden, (std::set<std::string>{"Button14", "Memo1"}));
+  EXPECT_EQ(receiver.working, WorkingForFields(*form_)) << "worked out, only hidden";
+  form_.reset();  // before its port
+}
+
 // On a screen of another scale the picture shows at once, drawn again as if it had been drawn
 // on that screen from the start, and nothing of the program's state changes.
 TEST(ScreenCopy, IsDrawnAgainAtANewScaleWithoutACycle) {
@@ -399,8 +477,9 @@ TEST(ScreenPixels, ConvertsOnlyThePartThatChanged) {
 
 namespace {
 
-// The main window on a 1366 × 768 laptop at 150 %, 27 pixels of title bar and borders: 513 ×
-// 1.5 + 27 > 768, and (768 − 27) × 96 / 513 = 138.7 whole pixels per inch fit.
+// The main window on a 1366 × 768 laptop at 150 %, its frame 8 pixels wider and 27 taller
+// than its client area: 1296 × 1.5 + 8 > 1366, and (1366 − 8) × 96 / 1296 = 100.6 whole pixels per
+// inch fit.
 TEST(MainWindowFitting, OpensAtTheLargestScaleThatFitsAndDrawsAtIt) {
   const struct {
     const char* what;
@@ -408,9 +487,9 @@ TEST(MainWindowFitting, OpensAtTheLargestScaleThatFitsAndDrawsAtIt) {
     TRect available;
     double windowScale;
   } cases[] = {
-      {"fits: the screen's own scale", 1.5, {0, 0, 1920, 1050}, 1.5},
-      {"1366 x 768 at 150 %", 1.5, {0, 0, 1366, 768}, 138.0 / 96},
-      {"1366 x 768 at 200 %", 2.0, {0, 0, 1366, 768}, 138.0 / 96},
+      {"fits: the screen's own scale", 1.5, {0, 0, 2560, 1050}, 1.5},
+      {"1366 x 768 at 150 %", 1.5, {0, 0, 1366, 768}, 100.0 / 96},
+      {"1366 x 768 at 200 %", 2.0, {0, 0, 1366, 768}, 100.0 / 96},
       {"not even the design fits", 1.25, {0, 0, 800, 600}, 1.0},
   };
   for (const auto& c : cases) {
@@ -443,9 +522,9 @@ TEST(MainWindowFitting, FitsAgainOnAnotherScreen) {
   }
   port.Click("Button1");
   port.MoveToScreen(2.0, {0, 0, 1366, 768});
-  EXPECT_EQ(port.windowScales, (std::vector<double>{1.0, 138.0 / 96}));
+  EXPECT_EQ(port.windowScales, (std::vector<double>{1.0, 100.0 / 96}));
   port.Click("Button2");
-  EXPECT_EQ(port.lastScale, 138.0 / 96);
+  EXPECT_EQ(port.lastScale, 100.0 / 96);
   port.MoveToScreen(1.25, {0, 0, 1920, 1080});
   EXPECT_EQ(port.windowScales.back(), 1.25);
 }

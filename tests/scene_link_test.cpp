@@ -104,6 +104,34 @@ TEST(SceneLink, IsReadInEveryLanguage) {
   EXPECT_EQ(read.view->shiftY, 1.0);
 }
 
+// A teacher's link may open the window with the working hidden; the word counts only after the
+// eighteen texts or after the view, never in a field's place.
+TEST(SceneLink, CarriesAHiddenWorking) {
+  const std::string fields = std::string("1;0;0;") + kZeros;
+  const std::string view = ";-50;60;200;300;100;-250";
+  const struct {
+    std::string link;
+    bool hidden;
+    bool hasView;
+    std::string thirdText;
+  } cases[] = {
+      {fields + ";brez-izracuna", true, false, "0"},
+      {fields + view + ";brez-izracuna", true, true, "0"},
+      {fields + view, false, true, "0"},
+      {"1;0;brez-izracuna", false, false, "brez-izracuna"},
+  };
+  for (const auto& c : cases) {
+    const TSceneLink scene = ReadSceneLink(c.link, ".");
+    EXPECT_EQ(scene.workingHidden, c.hidden) << c.link;
+    EXPECT_EQ(scene.view.has_value(), c.hasView) << c.link;
+    EXPECT_EQ(scene.texts[2], c.thirdText) << c.link;
+  }
+  const std::string written =
+      WriteSceneLink(Texts({"1"}), ".", TLinkView{-50, 60, 200, 300, 100, -250}, true);
+  EXPECT_EQ(written, fields + view + ";brez-izracuna");
+  EXPECT_TRUE(ReadSceneLink(written, ".").workingHidden);
+}
+
 TEST(SceneLink, RefusesAViewItCannotTakeExactly) {
   const std::string fields = std::string("1;0;0;") + kZeros;
   const struct {

@@ -35,17 +35,19 @@ TEST(WindowLayout, ComponentsFitTheClientAreaWithoutOverlapping) {
       }
     }
   }
-  EXPECT_EQ(components.size(), 1u + 13u + 18u + 27u);
+  EXPECT_EQ(components.size(), 1u + 13u + 18u + 27u + 3u);
 }
 
 // Tab walks the picture (whose keys turn the view), the draw button, the step buttons by
-// number, then the fields in the order the cycle reads them; no caption takes the focus.
+// number, the fields in the order the cycle reads them, then the working panel; no caption
+// takes the focus.
 TEST(WindowLayout, TabOrderIsButtonsThenFieldsInReadingOrder) {
   const std::vector<std::string> expected = {
-      "Image1",  "Button1", "Button2",  "Button3",  "Button4",  "Button5",  "Button6", "Button7",
-      "Button8", "Button9", "Button10", "Button11", "Button12", "Button13", "Edit7",   "Edit9",
-      "Edit10",  "Edit11",  "Edit12",   "Edit13",   "Edit14",   "Edit15",   "Edit16",  "Edit17",
-      "Edit18",  "Edit19",  "Edit20",   "Edit21",   "Edit22",   "Edit23",   "Edit24",  "Edit25"};
+      "Image1",  "Button1", "Button2", "Button3",  "Button4",   "Button5",  "Button6",
+      "Button7", "Button8", "Button9", "Button10", "Button11",  "Button12", "Button13",
+      "Edit7",   "Edit9",   "Edit10",  "Edit11",   "Edit12",    "Edit13",   "Edit14",
+      "Edit15",  "Edit16",  "Edit17",  "Edit18",   "Edit19",    "Edit20",   "Edit21",
+      "Edit22",  "Edit23",  "Edit24",  "Edit25",   "CheckBox1", "Button14", "Memo1"};
   std::vector<std::string> order(expected.size());
   for (const TComponent& c : MainWindowLayout().components) {
     if (c.tabOrder == kNoTabStop) {
@@ -60,7 +62,7 @@ TEST(WindowLayout, TabOrderIsButtonsThenFieldsInReadingOrder) {
 
   // Reading order is row by row, left to right: each field lies after the one before it.
   const TComponent* previous = nullptr;
-  for (std::size_t i = 14; i < expected.size(); ++i) {
+  for (std::size_t i = 14; i < 14 + 18; ++i) {
     const TComponent* field = FindComponent(expected[i].c_str());
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->kind, TComponentKind::Edit);

@@ -251,7 +251,7 @@ TEST(WorkingDisplays, OneContentThreeForms) {
                                  {PieceKind::Number, "", "", {true, "3", "6", "7"}, {}, {}}}}}});
   EXPECT_EQ(PlainText(working), "Kot <1>\na & b: n₁ = −3√6/7\n");
   EXPECT_EQ(MathMlHtml(working),
-            "<section><h3 style=\"color:#b00000\">Kot &lt;1&gt;</h3><p style=\"color:#b00000\">"
+            "<section><h3 class=\"tone-line\">Kot &lt;1&gt;</h3><p class=\"tone-line\">"
             "a &amp; b: <math><mrow><msub><mi>n</mi><mn>1</mn></msub><mo>=</mo><mrow><mo>−</mo>"
             "<mfrac><mrow><mn>3</mn><msqrt><mn>6</mn></msqrt></mrow><mn>7</mn></mfrac></mrow>"
             "</mrow></math></p></section>");

@@ -9,7 +9,7 @@
 
 // The angle φ with tan φ = √crossSquared / absoluteDot (crossSquared = |n1 × n2|²,
 // absoluteDot = |n1 · n2|, not both zero), in degrees rounded to two decimals and written
-// with the separator: "35,26". Worked to 50 significant digits, and to 500 where 50 leave the
-// second decimal in doubt; should even those not decide it, the angle has three decimals.
+// with the separator: "35,26". Worked in fixed point to 200 bits, and to 1 700 where 200 leave
+// the second decimal in doubt; should even those not decide it, the angle has three decimals.
 std::string DegreesText(const Integer& crossSquared, const Integer& absoluteDot,
                         std::string_view decimalSeparator);

@@ -60,7 +60,7 @@ std::size_t TakeOut(Integer& value, unsigned factor) {
 // The digits of |value| with a decimal separator placed so that they mean
 // |value| / 10^decimals; no trailing zeros after the separator.
 std::string DecimalDigits(const Integer& value, std::size_t decimals, std::string_view separator) {
-  std::string digits = Magnitude(value).str();
+  std::string digits = DecimalText(Magnitude(value));
   if (decimals == 0) return digits;
   if (digits.size() <= decimals) digits.insert(0, decimals - digits.size() + 1, '0');
   std::string result = digits.substr(0, digits.size() - decimals);
@@ -68,6 +68,35 @@ std::string DecimalDigits(const Integer& value, std::size_t decimals, std::strin
   fraction.erase(fraction.find_last_not_of('0') + 1);
   if (!fraction.empty()) result += std::string(separator) + fraction;
   return result;
+}
+
+constexpr int kLimbDigits = 18;  // 10^18 < 2^63
+
+// The digits of value < powers[level − 1]² (< 10^18 at level 0), exactly 18·2^level of them
+// with leading zeros when padded.
+void AppendDigits(const Integer& value, const std::vector<Integer>& powers, std::size_t level,
+                  bool padded, std::string& text) {
+  if (level == 0) {
+    auto small = value.convert_to<std::uint64_t>();
+    char digits[kLimbDigits];
+    int count = 0;
+    do {
+      digits[count++] = static_cast<char>('0' + small % 10);
+      small /= 10;
+    } while (small != 0);
+    if (padded) text.append(static_cast<std::size_t>(kLimbDigits - count), '0');
+    while (count > 0) text += digits[--count];
+    return;
+  }
+  Integer high;
+  Integer low;
+  boost::multiprecision::divide_qr(value, powers[level - 1], high, low);
+  if (padded || high != 0) {
+    AppendDigits(high, powers, level - 1, padded, text);
+    AppendDigits(low, powers, level - 1, true, text);
+  } else {
+    AppendDigits(low, powers, level - 1, false, text);
+  }
 }
 
 }  // namespace
@@ -84,12 +113,91 @@ Integer PowerOfTen(long long power) {
   return result;
 }
 
+Integer FromDecimalDigits(std::string_view digits) {
+  // Nine digits at a time: 10^9 fits every limb size.
+  constexpr std::size_t kChunk = 9;
+  Integer result = 0;
+  std::size_t i = 0;
+  for (std::size_t length = (digits.size() - 1) % kChunk + 1; i < digits.size();
+       i += length, length = kChunk) {
+    std::uint32_t chunk = 0;
+    std::uint32_t chunkScale = 1;
+    for (const char c : digits.substr(i, length)) {
+      chunk = chunk * 10 + static_cast<std::uint32_t>(c - '0');
+      chunkScale *= 10;
+    }
+    result = result * chunkScale + chunk;
+  }
+  return result;
+}
+
+std::string DecimalText(const Integer& value) {
+  // powers[k] = 10^(18·2^k); the magnitude lies below powers.back()².
+  const Integer magnitude = Magnitude(value);
+  std::vector<Integer> powers = {PowerOfTen(kLimbDigits)};
+  while (magnitude >= powers.back() * powers.back())
+    powers.push_back(powers.back() * powers.back());
+  std::string text = value < 0 ? "-" : "";
+  AppendDigits(magnitude, powers, powers.size(), false, text);
+  return text;
+}
+
+Integer GreatestCommonDivisor(Integer a, Integer b) {
+  a = Magnitude(a);
+  b = Magnitude(b);
+  if (a < b) std::swap(a, b);
+  // Knuth's Algorithm L, with leading parts below 2^31 so that no product leaves 64 bits.
+  constexpr unsigned kLeadingBits = 31;
+  while (b != 0) {
+    if (boost::multiprecision::msb(a) < 64) {
+      // Both fit in 64 bits: Euclid's steps on machine words.
+      auto x = a.convert_to<std::uint64_t>();
+      auto y = b.convert_to<std::uint64_t>();
+      while (y != 0) x = std::exchange(y, x % y);
+      return x;
+    }
+    const unsigned shift = static_cast<unsigned>(boost::multiprecision::msb(a)) + 1 - kLeadingBits;
+    auto x = Integer(a >> shift).convert_to<std::int64_t>();
+    auto y = Integer(b >> shift).convert_to<std::int64_t>();
+    std::int64_t p = 1, q = 0, r = 0, t = 1;  // a' = p·a + q·b, b' = r·a + t·b
+    while (y + r != 0 && y + t != 0) {
+      const std::int64_t quotient = (x + p) / (y + r);
+      if (quotient != (x + q) / (y + t)) break;
+      p = std::exchange(r, p - quotient * r);
+      q = std::exchange(t, q - quotient * t);
+      x = std::exchange(y, x - quotient * y);
+    }
+    if (q == 0) {
+      // The leading parts decided nothing (b much shorter than a): one step of Euclid's.
+      a = std::exchange(b, Integer(a % b));
+    } else {
+      Integer next = p * a + q * b;
+      b = r * a + t * b;
+      a = std::move(next);
+    }
+  }
+  return a;
+}
+
+Integer IntegerSquareRoot(const Integer& value) {
+  if (value < 2) return value;
+  // Start above the root, at 2^⌈(bits + 1)/2⌉; from there Newton's steps fall to ⌊√value⌋ and
+  // the first that does not fall has reached it.
+  const auto bits = boost::multiprecision::msb(value) + 1;
+  Integer root = Integer(1) << ((bits + 1) / 2);
+  while (true) {
+    Integer next = (root + value / root) >> 1;
+    if (next >= root) return root;
+    root = std::move(next);
+  }
+}
+
 Fraction Reduced(Integer numerator, Integer denominator) {
   if (denominator < 0) {
     numerator = -numerator;
     denominator = -denominator;
   }
-  const Integer divisor = boost::multiprecision::gcd(numerator, denominator);
+  const Integer divisor = GreatestCommonDivisor(numerator, denominator);
   if (divisor > 1) {
     numerator /= divisor;
     denominator /= divisor;
@@ -119,7 +227,7 @@ RootNumber SquareRoot(const Integer& value) {
     }
   }
   if (MayBeSquare(rest)) {
-    const Integer root = boost::multiprecision::sqrt(rest);
+    const Integer root = IntegerSquareRoot(rest);
     if (root * root == rest) return {{outside * root, 1}, std::move(inside)};
   }
   inside *= rest;
@@ -133,7 +241,9 @@ RootNumber SquareRootOf(const Fraction& value) {
   return root;
 }
 
-ShownNumber Shown(const Integer& value) { return {value < 0, Magnitude(value).str(), "", ""}; }
+ShownNumber Shown(const Integer& value) {
+  return {value < 0, DecimalText(Magnitude(value)), "", ""};
+}
 
 ShownNumber Shown(const Fraction& value, std::string_view decimalSeparator) {
   // A denominator 2^a·5^b ends as a decimal with max(a, b) places.
@@ -147,7 +257,8 @@ ShownNumber Shown(const Fraction& value, std::string_view decimalSeparator) {
     return {value.numerator < 0, DecimalDigits(digits, std::max(twos, fives), decimalSeparator), "",
             ""};
   }
-  return {value.numerator < 0, Magnitude(value.numerator).str(), "", value.denominator.str()};
+  return {value.numerator < 0, DecimalText(Magnitude(value.numerator)), "",
+          DecimalText(value.denominator)};
 }
 
 ShownNumber Shown(const RootNumber& value, std::string_view decimalSeparator) {
@@ -157,7 +268,7 @@ ShownNumber Shown(const RootNumber& value, std::string_view decimalSeparator) {
   // With a root, always k√m/q: a decimal before a root reads badly.
   const Fraction& k = value.coefficient;
   ShownNumber shown = Shown(k.numerator);
-  shown.root = value.radicand.str();
-  if (k.denominator != 1) shown.denominator = k.denominator.str();
+  shown.root = DecimalText(value.radicand);
+  if (k.denominator != 1) shown.denominator = DecimalText(k.denominator);
   return shown;
 }

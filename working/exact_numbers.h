@@ -6,6 +6,7 @@
 
 #include <boost/multiprecision/cpp_int.hpp>
 
+#include <string>
 #include <string_view>
 
 #include "working/working_content.h"
@@ -17,6 +18,24 @@ Integer Magnitude(const Integer& value);
 
 // 10^power for power ≥ 0.
 Integer PowerOfTen(long long power);
+
+// The integer that a string of decimal digits (nothing else, at least one) writes.
+Integer FromDecimalDigits(std::string_view digits);
+
+// The value's decimal digits, after a minus sign where it is negative: halves split off by one
+// division by 10^(18·2^k) each, so that long numbers cost a few long divisions rather than one
+// short division per chunk. Boost's own conversion to a string would also bring C++ streams and
+// locales into the page's WebAssembly.
+std::string DecimalText(const Integer& value);
+
+// The greatest common divisor of |a| and |b| (0 for two zeros), by Lehmer's method: Euclid's
+// steps taken on the leading 31 bits and applied to the whole numbers at once, about 30 bits a
+// step, where Boost's binary method takes one bit or two a step over the whole numbers.
+Integer GreatestCommonDivisor(Integer a, Integer b);
+
+// ⌊√value⌋ for value ≥ 0, by Newton's method: a few dozen divisions for any size, where Boost's
+// bit-by-bit root takes one step a bit.
+Integer IntegerSquareRoot(const Integer& value);
 
 // numerator / denominator in lowest terms, denominator > 0.
 struct Fraction {

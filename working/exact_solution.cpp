@@ -31,15 +31,14 @@ bool operator==(const IntegerVector& a, const IntegerVector& b) {
 
 // The vector divided by its components' greatest common divisor; zero stays zero.
 IntegerVector Coprime(const IntegerVector& v) {
-  using boost::multiprecision::gcd;
-  const Integer divisor = gcd(gcd(v.x, v.y), v.z);
+  const Integer divisor = GreatestCommonDivisor(GreatestCommonDivisor(v.x, v.y), v.z);
   if (divisor == 0) return v;
   return {v.x / divisor, v.y / divisor, v.z / divisor};
 }
 
 Integer ScaledInteger(const TypedDecimal& value, long long scale) {
   if (value.digits.empty()) return 0;
-  Integer integer(value.digits);
+  Integer integer = FromDecimalDigits(value.digits);
   integer *= PowerOfTen(value.exponent - scale);
   return value.negative ? Integer(-integer) : integer;
 }

@@ -69,10 +69,10 @@ std::string Line(const std::vector<Piece>& pieces) {
 std::string MathMlHtml(const Working& working) {
   std::string html;
   for (const WorkingSection& section : working.sections) {
-    html += "<section><h3 style=\"color:" + ToneColourText(section.tone) + "\">" +
+    html += "<section><h3 class=\"" + ToneClass(section.tone) + "\">" +
             EscapedHtml(section.heading) + "</h3>";
     for (const WorkingLine& line : section.lines) {
-      html += "<p style=\"color:" + ToneColourText(line.tone) + "\">" + Line(line.pieces) + "</p>";
+      html += "<p class=\"" + ToneClass(line.tone) + "\">" + Line(line.pieces) + "</p>";
     }
     html += "</section>";
   }

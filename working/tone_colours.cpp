@@ -18,3 +18,13 @@ std::string ToneColourText(Tone tone) {
   std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(ToneColour(tone)));
   return text;
 }
+
+std::string ToneClass(Tone tone) {
+  switch (tone) {
+    case Tone::Plane1: return "tone-plane1";
+    case Tone::Plane2: return "tone-plane2";
+    case Tone::Line: return "tone-line";
+    case Tone::Plain: break;
+  }
+  return "tone-plain";
+}

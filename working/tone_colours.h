@@ -18,3 +18,6 @@ std::uint32_t ToneColour(Tone tone);
 
 // "#rrggbb", for HTML and Qt's rich text.
 std::string ToneColourText(Tone tone);
+
+// The class a page's style sheet gives the tone's colour: "tone-plane1".
+std::string ToneClass(Tone tone);

@@ -102,3 +102,23 @@ void TQtButton::keyPressEvent(QKeyEvent* event) {
   }
   QPushButton::keyPressEvent(event);
 }
+
+TQtCheckBox::TQtCheckBox(QWidget* parent, const char* name, int left, int top, int width,
+                         int height, const QString& caption)
+    : QCheckBox(caption, parent) {
+  setObjectName(QString::fromLatin1(name));
+  setGeometry(left, top, width, height);
+  // clicked, unlike toggled, comes from the user alone.
+  connect(this, &QCheckBox::clicked, this, [this] {
+    if (onClick) onClick();
+  });
+}
+
+void TQtCheckBox::keyPressEvent(QKeyEvent* event) {
+  if (IsPlainEnter(*event)) {
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+    return;
+  }
+  QCheckBox::keyPressEvent(event);
+}

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Qt port's fields, buttons and captions: thin widgets placed at fixed pixel positions, as
-// designed at 96 pixels per inch. Font heights are character heights in pixels. They only
-// report what the user does; what follows is the main window's.
+// The Qt port's fields, buttons, check boxes and captions: thin widgets placed at fixed pixel
+// positions, as designed at 96 pixels per inch. Font heights are character heights in pixels. They
+// only report what the user does; what follows is the main window's.
 
+#include <QCheckBox>
 #include <QColor>
 #include <QFont>
 #include <QKeyEvent>
@@ -63,6 +64,19 @@ class TQtButton : public QPushButton {
  public:
   TQtButton(QWidget* parent, const char* name, int left, int top, int width, int height,
             const QString& caption);
+
+  std::function<void()> onClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A check box. Space, Enter and the keypad's Enter change it when it has the focus; a change
+// by the user reports a click, one made by the program does not.
+class TQtCheckBox : public QCheckBox {
+ public:
+  TQtCheckBox(QWidget* parent, const char* name, int left, int top, int width, int height,
+              const QString& caption);
 
   std::function<void()> onClick;
 

@@ -17,6 +17,7 @@
 #include "app/qt/qt_controls.h"
 #include "app/qt/qt_drawing_area.h"
 #include "app/qt/qt_message_box.h"
+#include "app/qt/qt_working_view.h"
 
 namespace {
 
@@ -80,6 +81,17 @@ int TQtPort::Scaled(int layoutPixels) const {
   return static_cast<int>(std::lround(layoutPixels * shrink_));  // table values: far from limits
 }
 
+int TQtPort::PictureUnits(int layoutPixels) const {
+  // Unshrunk, the picture is drawn at the screen's own scale over the layout's units. Shrunk to
+  // fit, it is drawn at the window's scale with its lengths rounded up to whole pixels, which the
+  // nearest whole units can miss by a pixel (585 at 100 pixels per inch: 610 pixels, but 406
+  // units of 1,5 pixels hold 609; 513: 535 pixels, but 356 units hold 534).
+  if (shrink_ >= 1.0) return Scaled(layoutPixels);
+  const double screen = windowScale_ / shrink_;
+  const double pixels = std::ceil(layoutPixels * windowScale_);
+  return std::max(Scaled(layoutPixels), static_cast<int>(std::ceil(pixels / screen - 1e-9)));
+}
+
 QRect TQtPort::Scaled(int left, int top, int width, int height) const {
   const int x = Scaled(left), y = Scaled(top);
   return {x, y, Scaled(left + width) - x, Scaled(top + height) - y};
@@ -90,10 +102,12 @@ void TQtPort::Place(const TComponent& c, QWidget& widget) const {
     case TComponentKind::Image: {
       auto& area = static_cast<TQtDrawingArea&>(widget);
       area.SetShrink(shrink_);
-      area.resize(Scaled(c.width), window_->height());
+      area.resize(PictureUnits(c.width), window_->height());
       break;
     }
     case TComponentKind::Button:
+    case TComponentKind::CheckBox:
+    case TComponentKind::TextView:
       if (c.fontHeight != 0) widget.setFont(FontOfHeight(Scaled(c.fontHeight)));
       widget.setGeometry(Scaled(c.left, c.top, c.width, c.height));
       break;
@@ -133,7 +147,6 @@ void TQtPort::CreateControl(const TComponent& c) {
     case TComponentKind::Button: {
       auto* button =
           new TQtButton(window_.get(), c.name, c.left, c.top, c.width, c.height, Text(c.caption));
-      if (c.fontHeight != 0) button->setFont(FontOfHeight(c.fontHeight));
       if (!IsSystemColour(c.colour)) {
         SetTextColour(button, QPalette::ButtonText, ColourOf(c.colour));
       }
@@ -149,6 +162,16 @@ void TQtPort::CreateControl(const TComponent& c) {
           new TQtLabel(window_.get(), c.name, c.left, c.top, Text(c.caption), ColourOf(c.colour),
                        c.fontHeight != 0 ? c.fontHeight : layout_->fontHeight);
       break;
+    case TComponentKind::CheckBox:
+      widget =
+          new TQtCheckBox(window_.get(), c.name, c.left, c.top, c.width, c.height, Text(c.caption));
+      break;
+    case TComponentKind::TextView:
+      widget = new TQtWorkingView(window_.get(), c.name, c.left, c.top, c.width, c.height);
+      break;
+  }
+  if (c.fontHeight != 0 && c.kind != TComponentKind::Label) {
+    widget->setFont(FontOfHeight(c.fontHeight));
   }
   if (*c.accessibleName != '\0') widget->setAccessibleName(Text(c.accessibleName));
   controls_[layout_->RowOf(c)] = widget;
@@ -184,7 +207,11 @@ void TQtPort::SetToolTip(const TComponent& component, const std::string& text) {
 void TQtPort::ShowFieldStart(const TComponent& field) { Of<TQtEdit>(field).setCursorPosition(0); }
 
 void TQtPort::OnClick(const TComponent& button, std::function<void()> click) {
-  Of<TQtButton>(button).onClick = std::move(click);
+  if (button.kind == TComponentKind::CheckBox) {
+    Of<TQtCheckBox>(button).onClick = std::move(click);
+  } else {
+    Of<TQtButton>(button).onClick = std::move(click);
+  }
 }
 
 void TQtPort::OnFocusLost(const TComponent& field, std::function<void()> focusLost) {
@@ -275,7 +302,8 @@ void TQtPort::SetWindowScale(double scale) {
   if (shrink == shrink_) return;
   shrink_ = shrink;
   window_->setFont(FontOfHeight(Scaled(layout_->fontHeight)));
-  window_->resize(Scaled(layout_->clientWidth), Scaled(layout_->clientHeight));
+  // The picture is as high as the window.
+  window_->resize(Scaled(layout_->clientWidth), PictureUnits(layout_->clientHeight));
   for (std::size_t row = 0; row < controls_.size(); ++row) {
     if (controls_[row] != nullptr) Place(layout_->components[row], *controls_[row]);
   }
@@ -289,6 +317,22 @@ std::string TQtPort::DecimalSeparator() const {
   // Reads LC_ALL, then LC_NUMERIC, then LANG, as the user's regional settings.
   return QLocale::system().decimalPoint().toStdString();
 }
+
+void TQtPort::ShowWorking(const TComponent& view, const Working& working) {
+  Of<TQtWorkingView>(view).Show(working);
+}
+
+void TQtPort::SetControlShown(const TComponent& component, bool shown) {
+  Of<QWidget>(component).setVisible(shown);
+}
+
+bool TQtPort::IsChecked(const TComponent& box) const { return Of<TQtCheckBox>(box).isChecked(); }
+
+void TQtPort::SetChecked(const TComponent& box, bool checked) {
+  Of<TQtCheckBox>(box).setChecked(checked);
+}
+
+void TQtPort::CopyToClipboard(const std::string& text) { CopyToQtClipboard(text); }
 
 int TQtPort::Run() {
   if (window_) window_->show();

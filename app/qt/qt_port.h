@@ -51,6 +51,11 @@ class TQtPort final : public TWindowPort {
   void SetWindowScale(double scale) override;
   void OnScreenChanged(std::function<void()> moved) override;
   std::string DecimalSeparator() const override;
+  void ShowWorking(const TComponent& view, const Working& working) override;
+  void SetControlShown(const TComponent& component, bool shown) override;
+  bool IsChecked(const TComponent& box) const override;
+  void SetChecked(const TComponent& box, bool checked) override;
+  void CopyToClipboard(const std::string& text) override;
   int Run() override;
 
   // For tests that drive the window as a user would: the window (nullptr before it is made),
@@ -65,6 +70,9 @@ class TQtPort final : public TWindowPort {
   template <typename Widget>
   Widget& Of(const TComponent& component) const;
   int Scaled(int layoutPixels) const;
+  // A length of the picture (its width, or the window's height, which is the picture's) in
+  // toolkit units: enough for every screen pixel of the picture.
+  int PictureUnits(int layoutPixels) const;
   // A rectangle by its edges, so that neighbouring controls stay neighbours.
   QRect Scaled(int left, int top, int width, int height) const;
   // Gives a control its place, size and font at the window's scale.

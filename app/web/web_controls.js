@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The fields, buttons and captions: each made from its row of the layout, placed and coloured
-// as designed, and what the user does with it handed to the program by the row.
+// The fields, buttons, check boxes, captions and the working's view: each made from its row of
+// the layout, placed and coloured as designed, and what the user does with it handed to the
+// program by the row.
 'use strict';
 
 planePage.controls = (() => {
-  const kinds = ['image', 'button', 'edit', 'label'];
+  const kinds = ['image', 'button', 'edit', 'label', 'checkbox', 'textview'];
   let fieldsInOrder = [];   // the coordinate fields' rows, in their keyboard order
 
   const element = (row) => planePage.window.control(row);
@@ -59,6 +60,43 @@ planePage.controls = (() => {
     return el;
   }
 
+  // The box inside its caption, so that a click on the caption changes it too.
+  function checkBox(row, text) {
+    const el = document.createElement('label');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.addEventListener('change', () => planePage.program.click(row));
+    el.append(box, text);
+    return el;
+  }
+
+  // The working, as MathML that the browser renders and a screen reader speaks; a region that
+  // the keyboard can reach and scroll.
+  function workingView() {
+    const el = document.createElement('div');
+    el.setAttribute('role', 'region');
+    el.tabIndex = 0;
+    return el;
+  }
+
+  const box = (row) => element(row).querySelector('input');
+
+  // Without the asynchronous clipboard (a page opened from a folder is no secure context), the
+  // text is copied from a selection, as Ctrl+C would.
+  function copyBySelection(text) {
+    const area = document.createElement('textarea');
+    area.value = text;
+    area.setAttribute('aria-hidden', 'true');
+    area.classList.add('copy-source');
+    document.body.append(area);
+    area.select();
+    try {
+      document.execCommand('copy');
+    } finally {
+      area.remove();
+    }
+  }
+
   function caption(text) {
     const el = document.createElement('span');
     el.textContent = text;
@@ -71,7 +109,9 @@ planePage.controls = (() => {
     create(kind, row, name, left, top, width, height, text, colour, fontHeight,
            accessibleName) {
       const el = kinds[kind] === 'button' ? button(row, text)
-        : kinds[kind] === 'edit' ? field(row) : caption(text);
+        : kinds[kind] === 'edit' ? field(row)
+          : kinds[kind] === 'checkbox' ? checkBox(row, text)
+            : kinds[kind] === 'textview' ? workingView() : caption(text);
       el.id = name;
       planePage.accessibility.name(el, accessibleName);
       if (kinds[kind] === 'label') planePage.accessibility.caption(el);
@@ -108,6 +148,28 @@ planePage.controls = (() => {
       const el = element(row);
       el.setSelectionRange(0, 0);
       el.scrollLeft = 0;
+    },
+
+    showWorking(row, html) {
+      element(row).innerHTML = html;
+    },
+
+    setShown(row, shown) {
+      element(row).hidden = !shown;
+    },
+
+    isChecked: (row) => box(row).checked,
+
+    setChecked(row, checked) {
+      box(row).checked = checked;
+    },
+
+    copyText(text) {
+      if (navigator.clipboard && window.isSecureContext) {
+        navigator.clipboard.writeText(text).catch(() => copyBySelection(text));
+      } else {
+        copyBySelection(text);
+      }
     },
 
     // What fits in every field may have changed (the page's size, its font).

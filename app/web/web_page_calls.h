@@ -89,6 +89,21 @@ EM_JS(char*, JsAddress, (), {
   stringToUTF8(text, copy, size);
   return copy;
 });
+EM_JS(void, JsShowWorking, (int row, const char* html), {
+  planePage.controls.showWorking(row, UTF8ToString(html));
+});
+EM_JS(void, JsSetShown, (int row, int shown), {
+  planePage.controls.setShown(row, shown !== 0);
+});
+EM_JS(int, JsIsChecked, (int row), {
+  return planePage.controls.isChecked(row) ? 1 : 0;
+});
+EM_JS(void, JsSetChecked, (int row, int checked), {
+  planePage.controls.setChecked(row, checked !== 0);
+});
+EM_JS(void, JsCopyText, (const char* text), {
+  planePage.controls.copyText(UTF8ToString(text));
+});
 EM_JS(void, JsRun, (), {
   planePage.page.run();
 });

@@ -11,6 +11,7 @@
 #include "app/main_window.h"
 #include "app/web/web_page_calls.h"
 #include "render/scaled_canvas.h"
+#include "working/mathml.h"
 
 namespace {
 
@@ -189,6 +190,23 @@ void TWebPort::SetWindowScale(double) {}
 void TWebPort::OnScreenChanged(std::function<void()> moved) { screenChanged_ = std::move(moved); }
 
 std::string TWebPort::DecimalSeparator() const { return PageText(JsDecimalSeparator()); }
+
+// Formulas in MathML, which the browser renders and a screen reader speaks.
+void TWebPort::ShowWorking(const TComponent& view, const Working& working) {
+  JsShowWorking(Row(view), MathMlHtml(working).c_str());
+}
+
+void TWebPort::SetControlShown(const TComponent& component, bool shown) {
+  JsSetShown(Row(component), shown ? 1 : 0);
+}
+
+bool TWebPort::IsChecked(const TComponent& box) const { return JsIsChecked(Row(box)) != 0; }
+
+void TWebPort::SetChecked(const TComponent& box, bool checked) {
+  JsSetChecked(Row(box), checked ? 1 : 0);
+}
+
+void TWebPort::CopyToClipboard(const std::string& text) { JsCopyText(text.c_str()); }
 
 // The browser runs the loop: the page takes input from now on, and the program stays loaded
 // after main returns.

@@ -56,6 +56,11 @@ class TWebPort final : public TWindowPort {
   void SetWindowScale(double scale) override;
   void OnScreenChanged(std::function<void()> moved) override;
   std::string DecimalSeparator() const override;
+  void ShowWorking(const TComponent& view, const Working& working) override;
+  void SetControlShown(const TComponent& component, bool shown) override;
+  bool IsChecked(const TComponent& box) const override;
+  void SetChecked(const TComponent& box, bool checked) override;
+  void CopyToClipboard(const std::string& text) override;
 
   int Run() override;
 

@@ -25,8 +25,11 @@ planePage.window = (() => {
     'Button4', 'Button5', 'Label4', 'Button6', 'Label21', 'Button7', 'Label5', 'Label23',
     'Button8', 'Button9', 'Label24', 'Button10', 'Button11', 'Label3', 'Label26', 'Button12',
     'Button13'];
+  // The working panel: its box, "Kopiraj" and the working, after everything else.
+  const workingOrder = ['CheckBox1', 'Button14', 'Memo1'];
+  const kWorkingGap = 5;   // layout pixels between the input part and the working's controls
   const groups = {};
-  for (const name of ['view', 'scene']) {
+  for (const name of ['view', 'scene', 'working']) {
     groups[name] = document.createElement('div');
     groups[name].id = `${name}-group`;
     groups[name].className = 'group';
@@ -57,9 +60,10 @@ planePage.window = (() => {
     const button = panel.querySelector(':scope > button');
     if (!button) return;
     const last = kind !== 'window';
-    if ((panel.lastElementChild === button) === last) return;
+    // Last of the controls: the working panel follows them.
+    if ((button.nextElementSibling === groups.working) === last) return;
     const focused = document.activeElement === button;
-    if (last) panel.append(button);
+    if (last) groups.working.before(button);
     else panel.prepend(button);
     if (focused) button.focus({ preventScroll: true });
   }
@@ -114,6 +118,8 @@ planePage.window = (() => {
       root.style.setProperty('--u', `${u}px`);
       form.style.setProperty('--form-x', at(viewWidth, number(form, '--form-w') * u));
       form.style.setProperty('--form-y', at(viewHeight, number(form, '--form-h') * u));
+      // The working hangs below the window: the page's footer comes after it.
+      form.style.setProperty('--working-h', `${groups.working.getBoundingClientRect().height}px`);
     }
   }
 
@@ -122,11 +128,12 @@ planePage.window = (() => {
     panel,
     control: (row) => controls[row],
     // Keeps the element made for the row: the drawing area leads the form; the draw button
-    // leads the panel, then the steps' group and the fields' group.
+    // leads the panel, then the steps' group, the fields' group and the working's.
     keep(row, element) {
       controls[row] = element;
       if (element instanceof HTMLCanvasElement) form.prepend(element);
       else if (viewOrder.includes(element.id)) groups.view.append(element);
+      else if (workingOrder.includes(element.id)) groups.working.append(element);
       else if (element instanceof HTMLButtonElement) panel.prepend(element);
       else groups.scene.append(element);
     },
@@ -147,7 +154,7 @@ planePage.window = (() => {
       form.style.setProperty('--form-w', width);
       form.style.setProperty('--form-h', height);
       document.documentElement.style.setProperty('--window-font', fontHeight);
-      panel.append(groups.view, groups.scene);
+      panel.append(groups.view, groups.scene, groups.working);
       form.append(panel);
     },
 
@@ -157,14 +164,27 @@ planePage.window = (() => {
     setTabOrder(rows) {
       const rank = (element) => viewOrder.indexOf(element.id);
       groups.view.append(...[...groups.view.children].sort((a, b) => rank(a) - rank(b)));
+      const workingRank = (element) => workingOrder.indexOf(element.id);
+      groups.working.append(...[...groups.working.children]
+        .sort((a, b) => workingRank(a) - workingRank(b)));
       const place = (c) => [number(c, '--y'), Number(c.dataset.left)];
       groups.scene.append(...[...groups.scene.children].sort((a, b) => {
         const [ay, ax] = place(a);
         const [by, bx] = place(b);
         return ay - by || ax - bx;
       }));
+      // On the page the working follows the window, below it, at the window's width, so
+      // that the window keeps the scale it is shown at; the window ends where the working's
+      // controls begin in the layout.
+      const working = controls.filter((c) => c && workingOrder.includes(c.id));
+      if (working.length > 0) {
+        form.style.setProperty('--form-w', Math.min(...working.map((c) =>
+          Number(c.dataset.left))) - kWorkingGap);
+      }
+      for (const c of working) c.style.removeProperty('--y');
       // The panel begins at its leftmost control; the controls are placed from there.
-      const placed = controls.filter((c) => c && !(c instanceof HTMLCanvasElement));
+      const placed = controls.filter((c) => c && !(c instanceof HTMLCanvasElement) &&
+        !workingOrder.includes(c.id));
       const panelLeft = Math.min(...placed.map((c) => Number(c.dataset.left)));
       const panelRight = Math.max(...placed.map((c) =>
         Number(c.dataset.left) + number(c, '--w')));
@@ -221,6 +241,8 @@ planePage.window = (() => {
       document.fonts.ready.then(refit);
       // The page's own size changes too (a scroll bar comes or goes).
       new ResizeObserver(refit).observe(document.documentElement);
+      // The working grows, shrinks or hides.
+      new ResizeObserver(refit).observe(groups.working);
       planePage.drawingArea.watch(picture(), refit);
     },
   };

@@ -37,6 +37,15 @@ HWND CreateControlWindow(HWND parent, HINSTANCE instance, const TComponent& c, i
       exStyle |= WS_EX_CLIENTEDGE;
       break;
     case TComponentKind::Label: style |= SS_LEFTNOWORDWRAP | SS_NOPREFIX; break;
+    case TComponentKind::CheckBox:
+      windowClass = L"BUTTON";
+      style |= BS_AUTOCHECKBOX;
+      break;
+    case TComponentKind::TextView:
+      windowClass = L"EDIT";
+      style |= ES_READONLY | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL;
+      exStyle |= WS_EX_CLIENTEDGE;
+      break;
     case TComponentKind::Image: windowClass = TDrawingAreaWindow::kClassName; break;
   }
   if (c.tabOrder != kNoTabStop) style |= WS_TABSTOP;

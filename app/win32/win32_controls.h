@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The fields, buttons and captions on Win32: a control made from its row of the layout, what
-// the main window asked of it, a field's text and whether it fits, a caption's size in its font,
-// and a push button drawn with a caption colour of its own.
+// The fields, buttons, check box, captions and text view on Win32: a control made from its row
+// of the layout, what the main window asked of it, a field's text and whether it fits, a
+// caption's size in its font, and a push button drawn with a caption colour of its own.
 
 #include "app/win32/windows_api.h"
 
@@ -27,8 +27,9 @@ struct TWin32Control {
 };
 
 // The system's window for a component, placed as designed and not yet scaled: a push button
-// (owner-drawn where its caption has a colour of its own), a field, a caption or the drawing
-// area. Its control id is `id`. Throws where Windows makes none.
+// (owner-drawn where its caption has a colour of its own), a field, a caption, the drawing
+// area, a check box or the working's read-only multi-line view. Its control id is `id`. Throws
+// where Windows makes none.
 HWND CreateControlWindow(HWND parent, HINSTANCE instance, const TComponent& component, int id);
 
 // A window's text, in UTF-8.

@@ -10,6 +10,7 @@
 #include "app/win32/win32_controls.h"
 #include "app/win32/win32_message_box.h"
 #include "app/win32/win32_text.h"
+#include "app/win32/win32_working_view.h"
 
 void TWin32Port::CreateWindow(const TWindowLayout& layout) { window_.Create(layout); }
 
@@ -124,6 +125,27 @@ std::string TWin32Port::DecimalSeparator() const {
   wchar_t separator[8] = {};
   if (GetLocaleInfoEx(LOCALE_NAME_USER_DEFAULT, LOCALE_SDECIMAL, separator, 8) <= 1) return ".";
   return Narrow(separator);
+}
+
+void TWin32Port::ShowWorking(const TComponent& view, const Working& working) {
+  ShowWorkingText(HandleOf(view), working);
+}
+
+void TWin32Port::SetControlShown(const TComponent& component, bool shown) {
+  ShowWindow(HandleOf(component), shown ? SW_SHOWNA : SW_HIDE);
+}
+
+bool TWin32Port::IsChecked(const TComponent& box) const {
+  return SendMessageW(HandleOf(box), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+void TWin32Port::SetChecked(const TComponent& box, bool checked) {
+  // Sends no BN_CLICKED, so the main window hears of no click.
+  SendMessageW(HandleOf(box), BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);
+}
+
+void TWin32Port::CopyToClipboard(const std::string& text) {
+  CopyToWin32Clipboard(window_.Handle(), text);
 }
 
 int TWin32Port::Run() {

@@ -12,6 +12,7 @@
 #include "app/win32/win32_drawing_area.h"
 #include "app/win32/win32_message_box.h"
 #include "app/win32/win32_text.h"
+#include "app/win32/win32_working_view.h"
 #include "app/window_placement.h"
 
 namespace {
@@ -139,6 +140,7 @@ void TWin32Window::AddControl(const TComponent& c) {
     control->area = std::make_unique<TDrawingAreaWindow>(child, dpi_);
   }
   if (c.kind == TComponentKind::Edit || c.kind == TComponentKind::Image) AddToolTip(*control);
+  if (c.kind == TComponentKind::TextView) KeepDialogKeys(child);
   if (*c.accessibleName != '\0') SetAccessibleName(child, Widen(c.accessibleName));
   Place(*control);
   controls_[row] = std::move(control);
@@ -320,7 +322,9 @@ LRESULT TWin32Window::HandleMessage(HWND window, UINT message, WPARAM wParam,
         const TWin32Control* control = ControlOfHandle(reinterpret_cast<HWND>(lParam));
         if (control == nullptr) return 0;
         const TComponentKind kind = control->component->kind;
-        if (kind == TComponentKind::Button && HIWORD(wParam) == BN_CLICKED) {
+        // A check box has changed by itself when it tells of the click.
+        const bool clickable = kind == TComponentKind::Button || kind == TComponentKind::CheckBox;
+        if (clickable && HIWORD(wParam) == BN_CLICKED) {
           Notify(control->onClick);
         } else if (kind == TComponentKind::Edit && HIWORD(wParam) == EN_CHANGE) {
           Notify(control->onChanged);

@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -32,6 +34,8 @@
 #include "program_state.h"
 #include "render/picture.h"
 #include "window_scenes.h"
+#include "working/plain_text.h"
+#include "working/working.h"
 
 namespace {
 
@@ -90,6 +94,15 @@ QString KeyText(Qt::Key key) {
   if (key == Qt::Key_Return || key == Qt::Key_Enter) return QStringLiteral("\r");
   if (key == Qt::Key_Space) return QStringLiteral(" ");
   return {};
+}
+
+// Plain text as a rich-text view gives it to a screen reader: subscripts are digits set lower,
+// and sections stand apart by their headings, not by blank lines.
+QString ReadAsTheViewShowsIt(const std::string& plain) {
+  QString text = QString::fromStdString(plain);
+  const QString subscripts = QString::fromUtf8("₀₁₂₃₄₅₆₇₈₉");
+  for (int digit = 0; digit < 10; ++digit) text.replace(subscripts[digit], QChar('0' + digit));
+  return text.replace(QStringLiteral("\n\n"), QStringLiteral("\n")).trimmed();
 }
 
 // The open message box, nullptr when there is none.
@@ -158,7 +171,7 @@ class MainWindowTest : public QObject {
 
   void startsEmptyWithTheDesignedLayout() {
     QCOMPARE(window_->windowTitle(), QString("Form1"));
-    QCOMPARE(window_->size(), QSize(803, 513));
+    QCOMPARE(window_->size(), QSize(1296, 513));
     QCOMPARE(Image1()->geometry(), QRect(0, 0, 585, 513));
     QVERIFY(form_->Image1->Picture() == nullptr);
     for (QLineEdit* field : Fields()) QVERIFY(field->text().isEmpty());
@@ -173,7 +186,7 @@ class MainWindowTest : public QObject {
 
   void everyCaptionShowsWholeAndNothingOverlaps() {
     const QList<QWidget*> children = window_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-    QCOMPARE(children.size(), 1 + 13 + 18 + 27);
+    QCOMPARE(children.size(), 1 + 13 + 18 + 27 + 3);
     for (QWidget* w : children) {
       QVERIFY2(window_->rect().contains(w->geometry()), qPrintable(w->objectName()));
       if (auto* label = qobject_cast<QLabel*>(w)) {
@@ -281,18 +294,73 @@ class MainWindowTest : public QObject {
     }
   }
 
-  void tabGoesThroughButtonsThenFields() {
-    std::vector<QWidget*> expected = {Button("Button1"),  Button("Button2"),  Button("Button3"),
-                                      Button("Button4"),  Button("Button5"),  Button("Button6"),
-                                      Button("Button7"),  Button("Button8"),  Button("Button9"),
-                                      Button("Button10"), Button("Button11"), Button("Button12"),
-                                      Button("Button13")};
-    for (QLineEdit* field : Fields()) expected.push_back(field);
-    Button("Button1")->setFocus();
-    for (std::size_t i = 1; i < expected.size(); ++i) {
-      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-      QCOMPARE(QApplication::focusWidget(), expected[i]);
+  // The buttons, the fields, then the working's controls where they are shown, and round again
+  // through the picture.
+  void tabGoesThroughButtonsFieldsAndTheWorking() {
+    std::vector<QWidget*> steps = {Button("Button1"),  Button("Button2"),  Button("Button3"),
+                                   Button("Button4"),  Button("Button5"),  Button("Button6"),
+                                   Button("Button7"),  Button("Button8"),  Button("Button9"),
+                                   Button("Button10"), Button("Button11"), Button("Button12"),
+                                   Button("Button13")};
+    for (QLineEdit* field : Fields()) steps.push_back(field);
+    steps.push_back(Control("CheckBox1"));
+    const auto tabsThrough = [&](std::vector<QWidget*> expected) {
+      expected.push_back(Control("Image1"));
+      expected.push_back(Button("Button1"));
+      Button("Button1")->setFocus();
+      for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), expected[i]);
+      }
+    };
+    std::vector<QWidget*> shown = steps;
+    shown.push_back(Button("Button14"));
+    shown.push_back(Control("Memo1"));
+    tabsThrough(shown);
+    if (QTest::currentTestFailed()) return;
+    Click(Control<QCheckBox>("CheckBox1"));  // hides the working
+    tabsThrough(steps);
+  }
+
+  // What a screen reader reads in the working's view after a press of the draw button, a
+  // failing one too, is the working's plain text (subscripts as the view sets them, lower);
+  // the box hides it, a step leaves it, "Kopiraj" puts the plain text on the clipboard.
+  void theWorkingPanelShowsCopiesAndHides() {
+    QWidget* view = Control("Memo1");
+    auto* box = Control<QCheckBox>("CheckBox1");
+    const auto heard = [view] {
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(view);
+      QAccessibleTextInterface* text = reader->textInterface();
+      return text->text(0, text->characterCount());
+    };
+    const auto expected = [this] {
+      CoordinateFieldNames names;
+      for (std::size_t i = 0; i < names.size(); ++i) {
+        names[i] = form_->CoordinateEdits()[i]->Layout().accessibleName;
+      }
+      return ReadAsTheViewShowsIt(
+          PlainText(WorkOut(form_->CoordinateFieldTexts(), DecimalSeparator(), names)));
+    };
+    QVERIFY(heard().isEmpty());
+    for (const auto* scene : {&kPerpendicularPlanes, &kParallelPlanes}) {
+      Type(*scene);
+      Click(Button("Button1"));
+      QCOMPARE(heard(), expected());
     }
+    QCOMPARE(reported_.size(), std::size_t{1});  // the parallel planes' message
+    const QString shown = heard();
+    Click(Button("Button2"));
+    QCOMPARE(heard(), shown);
+
+    Click(Button("Button14"));
+    QCOMPARE(ReadAsTheViewShowsIt(QGuiApplication::clipboard()->text().toStdString()), shown);
+    QVERIFY(QGuiApplication::clipboard()->text().contains(QString::fromUtf8("n₁")));
+
+    QVERIFY(box->isChecked());
+    Click(box);
+    QVERIFY(!view->isVisible() && !Button("Button14")->isVisible());
+    Click(box);
+    QVERIFY(view->isVisible() && Button("Button14")->isVisible());
   }
 
   void controlsHaveAccessibleNames() {

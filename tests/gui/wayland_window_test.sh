@@ -7,7 +7,7 @@
 # the window); a field that is not a number gives a message box that is the main window's
 # child (xdg_toplevel.set_parent), carries the program's name and closes with Enter, the
 # picture staying; nothing but the protocol log is printed on stderr. Then at 150 % on the
-# 1280 × 800 output, where the window at that scale would be taller than the output: the whole
+# 1366 × 800 output, where the window at that scale would be larger than the output: the whole
 # window (its title bar included) lies on the output, and its picture is the reference drawn at
 # a smaller scale, lines crisp.
 # Usage: wayland_window_test.sh PROGRAM REFERENCE-TOOL FIND-PICTURE-TOOL
@@ -31,7 +31,8 @@ work=$(mktemp -d)
 on_exit rm -rf "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-width=1280 height=800
+# As wide as a school laptop's screen, which the whole window fits at 100 %.
+width=1366 height=800
 on_exit stop_xvfb
 start_xvfb ${width}x${height}x24
 on_exit stop_weston
@@ -76,13 +77,18 @@ grep -q 'xdg_toplevel@[0-9]*\.set_app_id("plane-intersection")' "$work/stderr" |
   fail "the window's app id is not plane-intersection"
 sleep 1  # shown and given the keyboard by the compositor
 
-# The focus is in the first field: the scene, Tab after each number, Tab past the picture, Enter
-# on the draw button.
-for value in "${scene[@]}"; do
-  xdotool type --delay 25 -- "$value"
-  keys Tab
-done
-keys Tab Return
+# The focus is in the first field: the scene, Tab from field to field, Enter in the last draws;
+# then Tab on to the working's box, so that the compositor's keyboard for a field leaves the
+# picture.
+type_scene() {
+  local i
+  for i in "${!scene[@]}"; do
+    (( i == 0 )) || keys Tab
+    xdotool type --delay 25 -- "${scene[i]}"
+  done
+  keys Return Tab
+}
+type_scene
 place=$(wait_for_picture "$work/reference.ppm")
 if [[ -z $place ]]; then
   [[ -z ${KEEP_SHOTS:-} ]] || cp "$work/screen.png" "$KEEP_SHOTS/wayland-window.png"
@@ -90,11 +96,11 @@ if [[ -z $place ]]; then
 fi
 echo "the demo scene drawn equal to the reference, at $place on the screen"
 
-# Back past the picture to the last field (its text selected), a letter instead of its number,
-# draw: a message box, the main window's child.
-keys shift+Tab shift+Tab
+# Back from the working's box to the last field (its text selected), a letter instead of its
+# number, draw: a message box, the main window's child.
+keys shift+Tab
 xdotool type -- "x"
-keys Tab Tab Return
+keys Return
 box=''
 for _ in $(seq 50); do
   box=$(grep -o 'xdg_toplevel@[0-9]*\.set_title("Presek ravnin")' "$work/stderr" | tail -n1 |
@@ -113,6 +119,7 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 grep -q "$box\.destroy()" "$work/stderr" || fail "Enter did not close the message box"
+keys Tab  # off the field that waits, and its keyboard off the picture
 [[ -n $(wait_for_picture "$work/reference.ppm") ]] || fail "the picture did not stay"
 
 kill "$program"
@@ -124,7 +131,7 @@ if grep -v '^\[ *[0-9.]*\]' "$work/stderr" >"$work/printed"; then
   fail "the program printed on stderr"
 fi
 
-# 150 %: 513 × 1.5 and a title bar are more than 800.
+# 150 %: 1296 × 1.5 is more than 1366, and 513 × 1.5 with a title bar more than 800.
 QT_QPA_PLATFORM=wayland QT_SCALE_FACTOR=1.5 WAYLAND_DEBUG=client DISPLAY= LANG=C.UTF-8 \
   "$executable" >"$work/stdout" 2>"$work/stderr" &
 program=$!
@@ -133,11 +140,7 @@ for _ in $(seq 100); do
   sleep 0.1
 done
 sleep 1
-for value in "${scene[@]}"; do
-  xdotool type --delay 25 -- "$value"
-  keys Tab
-done
-keys Tab Return
+type_scene
 sleep 1
 # The main window's surface, and the last size it gave the compositor (title bar included), in
 # the output's pixels (the output itself has scale 1; the 150 % is the program's).

@@ -3,10 +3,12 @@
 # The Windows program's window under Wine and Xvfb, driven with the keyboard and the mouse as a
 # user would: an empty field gives a message box that Enter closes; eighteen numbers, the draw
 # button and several step buttons give a picture equal, pixel for pixel, to the one the program's
-# own drawing makes for the same input and presses on Linux; a Slovenian locale refuses "1.5"
-# and accepts "1,5"; at 150 % and 200 % the layout grows and the picture equals the one the
-# Linux build shows at that scale (drawn again at the screen's resolution, lines crisp and
-# even); closing the window ends the program with exit code 0. On a 1366 × 768 screen at 150 %,
+# own drawing makes for the same input and presses on Linux, and the working's view holds, as
+# any program reads it, the working's plain text for that input (tools/working_text beside
+# REFERENCE-TOOL, read with tests/windows_view_text.exe beside each EXE's build); a Slovenian
+# locale refuses "1.5" and accepts "1,5"; at 150 % and 200 % the layout grows and the picture
+# equals the one the Linux build shows at that scale (drawn again at the screen's resolution,
+# lines crisp and even); closing the window ends the program with exit code 0. On a 1366 × 768 screen at 150 %,
 # where the window at that scale would be taller than the screen, it opens whole at the largest
 # smaller resolution that fits, its picture equal to the Linux build's at that scale. Every row
 # of the shared behaviour table (tests/window_behaviour.txt) is acted out on each window.
@@ -16,6 +18,7 @@
 set -euo pipefail
 [[ $# -ge 3 ]] || { echo "usage: $0 REFERENCE-TOOL LAYOUT-TOOL EXE..." >&2; exit 2; }
 reference_tool=$(realpath "$1") layout_tool=$(realpath "$2"); shift 2
+working_tool=$(dirname "$reference_tool")/working_text
 exes=()
 for exe in "$@"; do exes+=("$(realpath "$exe")"); done
 cd "$(dirname "$0")/../.."
@@ -32,7 +35,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 
 load_layout "$layout_tool"
 on_exit stop_xvfb
-start_xvfb 2048x1536x24
+# Large enough for the whole window at 200 %, so that it keeps that scale.
+start_xvfb 2880x1800x24
 
 on_exit stop_wine
 start_wine || fail "no Wine"
@@ -93,13 +97,15 @@ click() {  # a component by its name, at 100 %
 }
 keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
 type_text() { xdotool type --delay 25 -- "$1"; }
-# Types the scene from the focused field on, Tab after each number and past the picture: the
-# focus ends on Button1.
+# The working's box, "Kopiraj" and the view come after the last field in the Tab order.
+working_stops=3
+# Types the scene from the focused field on, Tab after each number, and on past the working's
+# controls and the picture: the focus ends on Button1.
 type_scene() {
   local first=$1
   type_text "$first"; keys Tab
   for value in "${scene[@]:1}"; do type_text "$value"; keys Tab; done
-  keys Tab
+  keys --repeat $((working_stops + 1)) Tab
 }
 message_box_shows() {
   timeout 10 xdotool search --sync --onlyvisible --name '^Presek ravnin$' >/dev/null 2>&1
@@ -111,19 +117,26 @@ message_box_closes() {
   done
   return 1
 }
-# The drawing area on screen must equal the reference drawn for these texts and presses.
+# The drawing area on screen must equal the reference drawn for these texts and presses, as
+# far as the client area shows it: at a scale between whole ones the picture's last part-pixel
+# row may lie below it.
 compare_picture() {
   local name=$1; shift
   local scaling=()
   [[ $scale == 1 ]] || scaling=(--scale "$scale")
-  "$reference_tool" "${scaling[@]}" "$work/$name-reference.ppm" "$@" 2>/dev/null
+  "$reference_tool" "${scaling[@]}" "$work/$name-whole.ppm" "$@" 2>/dev/null
+  local shown_width shown_height
+  shown_width=$(picture_size "$image_width") shown_height=$(picture_size "$image_height")
+  (( shown_height <= HEIGHT )) || shown_height=$HEIGHT
+  convert "$work/$name-whole.ppm" -crop "${shown_width}x${shown_height}+0+0" +repage \
+    "$work/$name-reference.ppm"
   # On a busy machine the last press may reach the screen late: look again for up to ten seconds.
   local differing
   for _ in $(seq 20); do
     sleep 0.5
     import -window root "$work/screen.png"
     convert "$work/screen.png" \
-      -crop "$(picture_size "$image_width")x$(picture_size "$image_height")+$left+$top" \
+      -crop "${shown_width}x${shown_height}+$left+$top" \
       +repage "$work/$name-screen.png"
     differing=$(compare -metric AE "$work/$name-screen.png" "$work/$name-reference.ppm" \
       "$work/$name-difference.png" 2>&1 || true)
@@ -178,9 +191,10 @@ set_scene() {
   done
   if [[ $1 == good && $changed == 1 ]]; then click Button1; presses+=(1); fi
 }
-# Gives a control the focus with the mouse: a button is let go of off itself, so not pressed.
+# Gives a control the focus with the mouse: a button or box is let go of off itself, so not
+# pressed.
 take_focus() {
-  if [[ $1 == Button* ]]; then
+  if [[ $1 == Button* || $1 == CheckBox* ]]; then
     local x y ax ay
     read -r x y < <(centre "$1")
     read -r ax ay < <(centre Image1)
@@ -222,7 +236,16 @@ no_message_box() {
     return 1
   fi
 }
-# Which control has the focus: a button is pressed with Space; the picture is given its key for
+# Whether the working's view shows nothing: hidden, its place is the window's background alone.
+working_hidden() {
+  local x y w h
+  read -r x y w h <<<"${layout_rect[Memo1]}"
+  import -window root "$work/screen.png"
+  [[ $(convert "$work/screen.png" -crop "${w}x${h}+$((left + x))+$((top + y))" +repage \
+    -format %k info:) == 1 ]]
+}
+# Which control has the focus: a button is pressed with Space; the working's box is switched off
+# and on again with Space, the view hiding and coming back; the picture is given its key for
 # Alfa +; a field gets a "5" at its end (or, where its whole text should be selected, its good
 # text and a "5" over everything) and the draw button is pressed. Either way the picture tells
 # what happened.
@@ -231,6 +254,11 @@ check_focus() {
   if [[ $control == Button* ]]; then
     keys space
     presses+=("${control#Button}")
+  elif [[ $control == CheckBox* ]]; then
+    keys space
+    working_hidden || fail "$what: $control did not have the focus"
+    keys space
+    ! working_hidden || fail "$what: Space on $control did not show the working again"
   elif [[ $control == Image1 ]]; then
     # The picture's key for Alfa +; then Tab, so that the focus ring drawn over the picture's
     # edge goes before the picture is compared.
@@ -298,6 +326,9 @@ act_out_behaviour_table() {
 set_dpi 96  # whatever an earlier run left
 for exe in "${exes[@]}"; do
   echo "== $exe"
+  # Built beside the program's own build with its tests.
+  view_text_tool=$(dirname "$exe")/../../tests/windows_view_text.exe
+  [[ -f $view_text_tool ]] || fail "no $view_text_tool: build with --with-tests"
 
   start C.UTF-8
   echo "window visible after ${visible} s"
@@ -314,6 +345,12 @@ for exe in "${exes[@]}"; do
   keys Tab space                                          # Button2: alfa +10
   for button in 4 8 7 7 13 11; do click "Button$button"; done
   compare_picture steps "${scene[@]}" 1 2 4 8 7 7 13 11
+  # The view holds the working for the fields at the draw, as a screen reader reads it.
+  wine "$view_text_tool" Form1 >"$work/view.txt" 2>"$work/view.log" ||
+    fail "the working's view could not be read: $(cat "$work/view.log")"
+  "$working_tool" . "${scene[@]}" >"$work/working.txt"
+  cmp -s "$work/view.txt" "$work/working.txt" ||
+    fail "the working's view differs from the working: $(diff "$work/working.txt" "$work/view.txt" | head -n 5)"
   # A drag on the picture turns the view after the presses (alfa -50, beta 70, zoom 180,
   # distance 290, shifts 110 and -260): 130 pixels right and 65 down, at 3.25 pixels a degree,
   # are 40 and 20 degrees; a right-button drag moves the picture by its pixels.
@@ -324,7 +361,7 @@ for exe in "${exes[@]}"; do
   keys Left shift+Up
   compare_picture keys "${scene[@]}" 1 2 4 8 7 7 13 11 view=-90,50,180,290,85,-275 2 10
   close_window
-  echo "picture equal to the reference after eight presses, two drags and two keys; exit code 0"
+  echo "picture equal to the reference after eight presses, two drags and two keys, the working in its view; exit code 0"
 
   start C.UTF-8
   act_out_behaviour_table
@@ -339,7 +376,7 @@ for exe in "${exes[@]}"; do
   keys Return
   message_box_closes || fail "Enter did not close the message box"
   type_text "1,5"                                         # over Edit7's text, left selected
-  keys --repeat 19 Tab                                    # past the picture on to Button1
+  keys --repeat $((19 + working_stops)) Tab               # past the picture on to Button1
   keys Return
   compare_picture slovenian 1.5 "${scene[@]:1}" 1
   close_window

@@ -3,9 +3,9 @@
 # The window on a real X server with a window manager, on a 1366 × 768 screen enlarged by
 # 1.25, 1.5 and 2: the whole window, frame included, lies on the screen; where it fits at the
 # screen's scale it opens at that scale, otherwise at a smaller one (still 1 or more); the
-# focus is in the first field so that the scene is typed at once, Tab leads past the picture to
-# the draw button and Enter presses it, and the red line of the picture on screen is evenly thick at the
-# window's scale.
+# focus is in the first field so that the scene is typed at once, Tab leads from field to field
+# and Enter in the last one draws, and the red line of the picture on screen is evenly thick at
+# the window's scale.
 # Usage: x_window_test.sh program line_thickness window-layout-table
 set -euo pipefail
 executable=$1
@@ -103,14 +103,13 @@ for scale in 1.25 1.5 2; do
       { echo "  the window does not fit at the screen's scale but kept it" >&2; failed=1; }
   fi
 
-  # Type the scene straight away, Tab past the picture to the draw button after the last field,
-  # press Enter.
+  # Type the scene straight away, Tab from field to field, and Enter in the last one draws.
   timeout 10 xdotool windowactivate --sync "$window" >/dev/null 2>&1 || true
-  for value in "${scene[@]}"; do
-    xdotool type --delay 5 -- "$value"
-    xdotool key Tab
+  for i in "${!scene[@]}"; do
+    (( i == 0 )) || xdotool key Tab
+    xdotool type --delay 5 -- "${scene[i]}"
   done
-  xdotool key Tab Return
+  xdotool key Return
 
   shot="$work/shot-$scale.png"
   area_width=$(awk -v s="$window_scale" -v w="$image_width" 'BEGIN { v = w * s; print (v == int(v)) ? v : int(v) + 1 }')

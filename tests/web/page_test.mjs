@@ -10,6 +10,7 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
+import { spawnSync } from 'node:child_process';
 import { pathToFileURL } from 'node:url';
 import {
   StaticServer, launch, ready, fields, scene, typeScene, press, canvasPixels,
@@ -531,24 +532,67 @@ try {
     await page.browserContext().close();
   });
 
-  // Where the layout shows the picture, the steps, the fields and the draw button one below the
-  // other, the page reads and tabs through them in that order, the picture first.
+  // The working as a screen reader gets it: after a draw, the region "Izračun" reads the
+  // working's plain text (tools/working_text beside REFERENCE-TOOL), letter for letter and digit
+  // for digit, whatever MathML's layout and the plain text's signs; the box takes it out of the
+  // page's reading and brings it back, and a step leaves it as it was.
+  await check('the working as a screen reader reads it', async () => {
+    const page = await open(browser, index);
+    const heard = async () => {
+      const region = await page.accessibility.snapshot({ root: await page.$('#Memo1'),
+        interestingOnly: false });
+      if (!region) return null;
+      const words = [];
+      const walk = (node) => {
+        if (node.children?.length) node.children.forEach(walk);
+        else if (node.name) words.push(node.name);
+      };
+      walk(region);
+      return { name: region.name, text: words.join(' ') };
+    };
+    // Letters and digits alone, subscript digits as digits.
+    const bare = (text) => text.normalize('NFKC').replace(/[^\p{L}\p{Nd}]/gu, '');
+    const run = spawnSync(path.join(path.dirname(tool), 'working_text'), ['.', ...scene],
+      { encoding: 'utf8' });
+    assert.equal(run.status, 0, `working_text failed: ${run.stderr}`);
+
+    await typeScene(page, scene);
+    await press(page, [1]);
+    const drawn = await heard();
+    assert.equal(drawn.name, 'Izračun');
+    assert.equal(bare(drawn.text), bare(run.stdout));
+    await page.click('#CheckBox1');
+    assert.equal(await heard(), null, 'the hidden working is still read');
+    await page.click('#CheckBox1');
+    await press(page, [2]);
+    assert.deepEqual(await heard(), drawn);
+    await page.browserContext().close();
+  });
+
+  // Where the layout shows the picture, the steps, the fields, the draw button and the working
+  // one below the other, the page reads and tabs through them in that order, the picture first.
   await check('on a phone the page\'s order is the order it shows', async () => {
     for (const [width, height] of [[360, 640], [640, 360]]) {
       const page = await open(browser, index, { width, height, ratio: 3, mobile: true });
       const order = await page.evaluate(() => {
         const focusable = [...document.querySelectorAll(
-          '#Form1 canvas, #Form1 button, #Form1 input')];
+          '#Form1 canvas, #Form1 button, #Form1 input, #Form1 [role=region]')];
+        // One wholly above the other, or else side by side: a check box centred beside a taller
+        // button is on the button's row, and the picture beside the steps before them.
         const shown = [...focusable].sort((a, b) => {
           const ra = a.getBoundingClientRect();
           const rb = b.getBoundingClientRect();
-          return Math.round(ra.top) - Math.round(rb.top) || ra.left - rb.left;
+          if (ra.bottom <= rb.top) return -1;
+          if (rb.bottom <= ra.top) return 1;
+          return ra.left - rb.left;
         });
-        return { dom: focusable.map((e) => e.id), shown: shown.map((e) => e.id) };
+        // A check box is named by its caption, which holds it.
+        const id = (e) => e.closest('[id]').id;
+        return { dom: focusable.map(id), shown: shown.map(id) };
       });
       assert.deepEqual(order.dom, order.shown, `${width} × ${height}`);
       assert.equal(order.dom[0], 'Image1');
-      assert.equal(order.dom.at(-1), 'Button1');
+      assert.deepEqual(order.dom.slice(-4), ['Button1', 'CheckBox1', 'Button14', 'Memo1']);
       await page.browserContext().close();
     }
   });
@@ -583,7 +627,8 @@ try {
         } else {
           await fill(texts);
         }
-        await page.focus(`#${row.control}`);
+        // A check box is the box inside its caption, which carries the component's name.
+        await page.$eval(`#${row.control}`, (c) => (c.querySelector('input') ?? c).focus());
 
         for (const { key, modifiers, held } of row.keys) {
           for (const m of modifiers) await page.keyboard.down(m);
@@ -600,7 +645,8 @@ try {
         const { outcome } = row;
         const state = () => page.evaluate(() => {
           const f = document.activeElement;
-          return { open: document.getElementById('message').open, focus: f?.id ?? '',
+          return { open: document.getElementById('message').open,
+            focus: f?.closest('[id]')?.id ?? '',
             selection: [f?.selectionStart, f?.selectionEnd], length: f?.value?.length };
         });
         if (outcome.kind === 'presses' || outcome.kind === 'draws') {
@@ -619,7 +665,8 @@ try {
           // Escape closes the dialog through its close event, a moment later.
           await page.waitForFunction((id, selected) => {
             const f = document.activeElement;
-            return !document.getElementById('message').open && f?.id === id && (!selected ||
+            return !document.getElementById('message').open && f?.closest('[id]')?.id === id &&
+              (!selected ||
               (f.selectionStart === 0 && f.selectionEnd === f.value.length));
           }, { timeout: 2000 }, expected, outcome.kind === 'message closed').catch(async () => {
             assert.fail(`expected ${expected}${outcome.kind === 'message closed'
@@ -821,7 +868,7 @@ try {
             firstScreen: Math.max(box(document.getElementById('Image1')).bottom,
               ...[...document.querySelectorAll('#view-group button')].map((b) => box(b).bottom)),
             fieldShowsAll: field.scrollWidth <= field.clientWidth,
-            inputModes: [...new Set([...document.querySelectorAll('input')]
+            inputModes: [...new Set([...document.querySelectorAll('input:not([type=checkbox])')]
               .map((f) => f.inputMode))],
           };
         });

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The Win32 port's view of the working: its plain text (working/plain_text.h) in a read-only
+// multi-line edit control, selectable with the mouse and the keyboard and read by a screen
+// reader as an edit control's text; and the clipboard that "Kopiraj" fills.
+
+#include "app/win32/windows_api.h"
+
+#include <string>
+
+#include "working/working_content.h"
+
+// Makes a read-only multi-line edit control one of the window's Tab stops like any other:
+// Tab, Shift+Tab, Enter and Esc keep their dialog meaning instead of going to the control.
+void KeepDialogKeys(HWND view);
+
+// Shows the working's plain text in the view, Windows' line ends between its lines.
+void ShowWorkingText(HWND view, const Working& working);
+
+// Puts plain text (UTF-8, "\n" line ends) on the clipboard as Unicode text; `owner` is the
+// window that fills it. Throws where the clipboard cannot be had.
+void CopyToWin32Clipboard(HWND owner, const std::string& text);
