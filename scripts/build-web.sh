@@ -115,6 +115,22 @@ cp build-web/app/web/plane-intersection.wasm "$page/"
     "$(base64 -w0 build-web/app/web/plane-intersection.wasm)"
 } >"$page/plane-intersection-wasm.js"
 
+# What a first visit fetches, without the comments and spaces the source keeps for its readers:
+# the page's scripts (not the offline copy's worker) and its style sheet, each still beginning
+# with its licence. Their source is in the source archive beside the zip, which the about box
+# names.
+minify() {
+  local file=$1 minified
+  minified=$(esbuild "$file" --minify --target=es2020 --log-level=warning)
+  printf '/* SPDX-License-Identifier: GPL-3.0-or-later */\n%s\n' "$minified" >"$file"
+}
+for file in "$page"/*.js "$page"/*.css; do
+  case ${file##*/} in
+    service-worker.js | plane-intersection-wasm.js) ;;
+    *) minify "$file" ;;
+  esac
+done
+
 # The offline copy: every file a served page uses, those it starts from at the first visit,
 # the licences and the installed app's larger icons when first asked for (a first visit stays
 # small). Its cache is named after the contents, so that each new build replaces the old copy.

@@ -42,7 +42,7 @@ test_packages+=("${windows_packages[@]}")
 # msiinfo, msiextract and unzip: the version check and the installer test read the packages back.
 test_packages+=(msitools unzip)
 web_packages=(
-  emscripten nodejs npm chromium fonts-liberation2 python3 python3-fonttools zip unzip
+  emscripten esbuild nodejs npm chromium fonts-liberation2 python3 python3-fonttools zip unzip
   ca-certificates
   firefox-esr webkit2gtk-driver locales xvfb
 )

@@ -187,7 +187,8 @@ for (const [width, height] of [[768, 1024], [390, 844]]) {
               ...[...document.querySelectorAll('#view-group button')].map((b) => box(b).bottom)),
             small: controls.filter((c) => box(c).width < 44 || box(c).height < 44)
               .map((c) => c.id),
-            fonts: [...new Set([...document.querySelectorAll('input')]
+            // The fields one types in (iOS zooms into those), not the check box.
+            fonts: [...new Set([...document.querySelectorAll('input:not([type=checkbox])')]
               .map((f) => parseFloat(getComputedStyle(f).fontSize)))],
             scrollWidth: document.documentElement.scrollWidth,
           };
