@@ -116,9 +116,9 @@ cp build-web/app/web/plane-intersection.wasm "$page/"
 } >"$page/plane-intersection-wasm.js"
 
 # What a first visit fetches, without the comments and spaces the source keeps for its readers:
-# the page's scripts (not the offline copy's worker) and its style sheet, each still beginning
-# with its licence. Their source is in the source archive beside the zip, which the about box
-# names.
+# the page's scripts (the offline copy's worker once it is filled in, below) and its style sheet,
+# each still beginning with its licence. Their source is in the source archive beside the zip,
+# which the about box names.
 minify() {
   local file=$1 minified
   minified=$(esbuild "$file" --minify --target=es2020 --log-level=warning)
@@ -126,7 +126,7 @@ minify() {
 }
 for file in "$page"/*.js "$page"/*.css; do
   case ${file##*/} in
-    service-worker.js | plane-intersection-wasm.js) ;;
+    plane-intersection-wasm.js) ;;
     *) minify "$file" ;;
   esac
 done
@@ -144,6 +144,7 @@ mapfile -t later < <(printf '%s\n' "${files[@]}" | grep -E "$later_pattern")
 sed -e "s|@CONTENTS@|$version-$contents|" -e "s|@FILES@|$(json_list "${first[@]}")|" \
   -e "s|@LATER_FILES@|$(json_list "${later[@]}")|" \
   app/web/service-worker.js >"$page/service-worker.js"
+minify "$page/service-worker.js"
 
 mkdir -p dist
 zip=dist/plane-intersection-$version-web.zip

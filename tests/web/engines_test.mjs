@@ -91,10 +91,11 @@ async function expectCrisp(tab, session) {
 
   // And the screen shows no colour the picture does not have: a canvas stretched or shifted
   // between device pixels blends its lines with the white. The screenshot's clip may take a
-  // pixel of the page beside the canvas, and WebKitGTK's is a few rows off: its edge is left out.
+  // pixel of the page beside the canvas on either side (a canvas at a third of a CSS pixel), and
+  // WebKitGTK's is a few rows off: its edge is left out.
   const shot = decodePng(await tab.screenshot('#Image1'));
   const drawn = await canvasPixels(tab);
-  assert.ok(Math.abs(shot.width - drawn.width) <= 1 && Math.abs(shot.height - drawn.height) <= 1,
+  assert.ok(Math.abs(shot.width - drawn.width) <= 2 && Math.abs(shot.height - drawn.height) <= 2,
     `the screenshot is ${shot.width} × ${shot.height}, not in device pixels`);
   const rgb = (data, i) => (data[4 * i] << 16) | (data[4 * i + 1] << 8) | data[4 * i + 2];
   const palette = new Set();

@@ -791,7 +791,7 @@ try {
     await offlineCopyInPlace(page);
     assert.equal(await page.$('#new-version'), null, 'a first visit offered a new version');
     const worker = readFileSync(path.join(folder, 'service-worker.js'), 'utf8');
-    server.replaced.set('service-worker.js', worker.replace(/kContents = '/, "kContents = 'new-"));
+    server.replaced.set('service-worker.js', worker.replace(/(kContents\s*=\s*["'])/, '$1new-'));
     try {
       await page.reload();
       await ready(page);
@@ -802,7 +802,7 @@ try {
       await ready(page);
       assert.equal(await page.$('#new-version'), null, 'the reload offered it again');
       assert.deepEqual((await page.evaluate(() => caches.keys())).map((n) => n.split(' ')[2]),
-        [`new-${worker.match(/kContents = '([^']*)'/)[1]}`], 'the new copy is not the only one');
+        [`new-${worker.match(/kContents\s*=\s*["']([^"']*)["']/)[1]}`], 'the new copy is not the only one');
     } finally {
       server.replaced.clear();
     }
