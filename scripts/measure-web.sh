@@ -17,7 +17,7 @@ runs=$(mktemp)
 on_exit rm -f "$runs"
 node tests/web/measure.mjs build-web/page "${1:-15}" >"$runs"
 of() { awk -v what="$1" '$1 == what { print $2 }' "$runs" | median; }
-echo "first visit transfer, gzip: $(of transfer) bytes (median of $(grep -c '^transfer' "$runs"); limit 100 KB)"
+echo "first visit transfer, gzip: $(of transfer) bytes (median of $(grep -c '^transfer' "$runs"); limit 120 KB with the working)"
 echo "warm reload to a usable window: $(of reload) ms (median of $(grep -c '^reload' "$runs"); limit 50 ms)"
 echo "click to a new picture at pixel ratio 2: $(of click) ms (median of $(grep -c '^click' "$runs"); limit 2 ms)"
 echo "a drag's frame at pixel ratio 2: $(of frame) ms (median of $(grep -c '^frame' "$runs"); limit 4 ms)"
