@@ -14,6 +14,7 @@
 #include "app/win32/win32_text.h"
 #include "app/win32/win32_working_view.h"
 #include "app/window_placement.h"
+#include "render/scaled_canvas.h"
 
 namespace {
 
@@ -286,6 +287,13 @@ void TWin32Window::Place(TWin32Control& control) {
     ::GetClientRect(handle_, &client);
     height = client.bottom;
     control.area->SetDpi(dpi_);
+    // Above 96 dots per inch the picture is drawn at the screen's resolution with its lengths
+    // rounded up, which the nearest whole pixel of the layout can miss by one (585 at 100 dots
+    // per inch: a picture 610 pixels wide, an area of 609).
+    if (dpi_ > USER_DEFAULT_SCREEN_DPI) {
+      width = std::max(width,
+                       ScaledLength(c.width, static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI));
+    }
   }
   SetWindowPos(control.handle, nullptr, Scale(c.left, dpi_), Scale(c.top, dpi_), width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
