@@ -270,6 +270,16 @@ HFONT TWin32Window::FontOfHeight(int height) {
   return font;
 }
 
+int TWin32Window::AreaWidth(const TComponent& area) const {
+  const int width = Scale(area.width, dpi_);
+  // Above 96 dots per inch the picture is drawn at the screen's resolution with its lengths
+  // rounded up, which the nearest whole pixel of the layout can miss by one (585 at 100 dots
+  // per inch: a picture 610 pixels wide, an area of 609).
+  if (dpi_ <= USER_DEFAULT_SCREEN_DPI) return width;
+  return std::max(width,
+                  ScaledLength(area.width, static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI));
+}
+
 void TWin32Window::Place(TWin32Control& control) {
   const TComponent& c = *control.component;
   const HFONT font = FontOfHeight(c.fontHeight != 0 ? c.fontHeight : layout_->fontHeight);
@@ -287,13 +297,7 @@ void TWin32Window::Place(TWin32Control& control) {
     ::GetClientRect(handle_, &client);
     height = client.bottom;
     control.area->SetDpi(dpi_);
-    // Above 96 dots per inch the picture is drawn at the screen's resolution with its lengths
-    // rounded up, which the nearest whole pixel of the layout can miss by one (585 at 100 dots
-    // per inch: a picture 610 pixels wide, an area of 609).
-    if (dpi_ > USER_DEFAULT_SCREEN_DPI) {
-      width = std::max(width,
-                       ScaledLength(c.width, static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI));
-    }
+    width = AreaWidth(c);
   }
   SetWindowPos(control.handle, nullptr, Scale(c.left, dpi_), Scale(c.top, dpi_), width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -391,7 +395,7 @@ LRESULT TWin32Window::HandleMessage(HWND window, UINT message, WPARAM wParam,
       case WM_SIZE:
         for (const auto& control : controls_) {
           if (!control || !control->area) continue;
-          SetWindowPos(control->handle, nullptr, 0, 0, Scale(control->component->width, dpi_),
+          SetWindowPos(control->handle, nullptr, 0, 0, AreaWidth(*control->component),
                        HIWORD(lParam), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
           InvalidateRect(control->handle, nullptr, FALSE);
         }

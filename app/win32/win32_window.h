@@ -60,6 +60,8 @@ class TWin32Window {
   TWin32Control* ControlOfHandle(HWND control) const;
   // Places and sizes a control, and gives it its font, for the window's resolution.
   void Place(TWin32Control& control);
+  // The drawing area's width in pixels: enough for the whole picture.
+  int AreaWidth(const TComponent& area) const;
   void ApplyDpi(UINT dpi);
   // The window at its size for the layout's resolution, its top-left corner at `wanted`, moved
   // just enough to lie on the monitor's free area.
