@@ -8,7 +8,7 @@
 // has one ratio.
 
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, openSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import puppeteer from 'puppeteer-core';
@@ -82,6 +82,10 @@ class PuppeteerSession {
     return tab;
   }
 
+  // Whether the browser still answers; what it said on the way out when it does not.
+  alive() { return this.browser.connected; }
+  lastWords() { return ''; }
+
   close() { return this.browser.close(); }
 }
 
@@ -152,9 +156,10 @@ class WebKitTab {
 }
 
 class WebKitSession {
-  constructor(driver, service, cleanup) {
+  constructor(driver, service, log, cleanup) {
     this.driver = driver;
     this.service = service;
+    this.log = log;
     this.cleanup = cleanup;
     this.errors = null;   // WebKitWebDriver does not pass the page's console on
     this.tab = new WebKitTab(driver);
@@ -167,8 +172,23 @@ class WebKitSession {
     return this.tab;
   }
 
+  async alive() {
+    try {
+      await this.driver.getTitle();
+      return true;
+    } catch {
+      return false;
+    }
+  }
+
+  // The last lines the driver and its MiniBrowser wrote.
+  lastWords() {
+    const words = readFileSync(this.log, 'utf8').trimEnd();
+    return words ? words.split('\n').slice(-15).join('\n') : '(nothing)';
+  }
+
   async close() {
-    await this.driver.quit();
+    await this.driver.quit().catch(() => {});   // a browser that ended has no session to end
     await this.service.kill();
     this.cleanup();
   }
@@ -194,8 +214,11 @@ async function webkit(language, ratio) {
     env.LOCPATH = folder;
     env.LC_ALL = locale;
   }
+  // The driver's output and its browser's, kept for when the browser ends on its own.
+  const log = path.join(folder, 'driver.log');
+  const output = openSync(log, 'w');
   const service = new remote.DriverService.Builder('/usr/bin/WebKitWebDriver')
-    .setHostname('127.0.0.1').setEnvironment(env).build();
+    .setHostname('127.0.0.1').setEnvironment(env).setStdio(['ignore', output, output]).build();
   const address = await service.start();
   const capabilities = new Capabilities();
   capabilities.setBrowserName('MiniBrowser');
@@ -206,7 +229,7 @@ async function webkit(language, ratio) {
   });
   const driver = await WebDriver.createSession(new http.Executor(new http.HttpClient(address)),
     capabilities);
-  return new WebKitSession(driver, service,
+  return new WebKitSession(driver, service, log,
     () => rmSync(folder, { recursive: true, force: true }));
 }
 

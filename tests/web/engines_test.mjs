@@ -374,27 +374,41 @@ async function runEngine(engine) {
   for (let i = 0; i < sessions.length; ++i) {
     const mine = checks.filter((c) => host(c) === i);
     if (mine.length === 0) continue;
-    const session = await sessions[i].start();
+    let session = await sessions[i].start();
     try {
       for (const check of mine) {
         if (process.env.PAGE_TEST_ONLY && !check.name.includes(process.env.PAGE_TEST_ONLY)) {
           continue;
         }
+        let outcome;
         try {
-          const outcome = await check.run(session);
-          if (typeof outcome === 'string' && outcome.startsWith('skip: ')) {
-            ++skipped;
-            report(engine, check.name, 'skip');
-            console.log(`      ${outcome.slice(6)}`);
-          } else {
-            ++passed;
-            report(engine, check.name, 'ok');
-          }
+          outcome = await check.run(session);
         } catch (error) {
+          outcome = error;
+          // A browser that ended on its own (WebKitGTK's MiniBrowser did, once in many runs)
+          // takes the check with it, not the page: that is said, with what the browser wrote,
+          // and the check runs once more in a fresh one. In a living browser a check fails at
+          // once.
+          if (!(await session.alive())) {
+            console.log(`note  ${engine}: the browser ended during "${check.name}"; ` +
+              `its last words:\n      ${session.lastWords().split('\n').join('\n      ')}`);
+            await session.close().catch(() => {});
+            session = await sessions[i].start();
+            outcome = await check.run(session).catch((again) => again);
+          }
+        }
+        if (outcome instanceof Error) {
           failures.push(`${engine}: ${check.name}`);
           report(engine, check.name, 'FAIL');
-          console.log(`      ${String(error.stack ?? error).split('\n').slice(0, 6)
+          console.log(`      ${String(outcome.stack ?? outcome).split('\n').slice(0, 6)
             .join('\n      ')}`);
+        } else if (typeof outcome === 'string' && outcome.startsWith('skip: ')) {
+          ++skipped;
+          report(engine, check.name, 'skip');
+          console.log(`      ${outcome.slice(6)}`);
+        } else {
+          ++passed;
+          report(engine, check.name, 'ok');
         }
       }
       if (session.errors === null) {
