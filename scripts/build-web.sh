@@ -132,12 +132,12 @@ for file in "$page"/*.js "$page"/*.css; do
 done
 
 # The offline copy: every file a served page uses, those it starts from at the first visit,
-# the licences and the installed app's larger icons when first asked for (a first visit stays
-# small). Its cache is named after the contents, so that each new build replaces the old copy.
+# the licences and the installed app's bitmap icons when first asked for (a first visit stays
+# small; the tab's icon is the drawing, smaller than its bitmap). Its cache is named after the contents, so that each new build replaces the old copy.
 mapfile -t files < <(cd "$page" &&
   find . -type f ! -name plane-intersection-wasm.js -printf '%P\n' | LC_ALL=C sort)
 contents=$(cd "$page" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)
-later_pattern='(LICENSE\.txt|^icons/256x256/.*|\.svg)$'
+later_pattern='(LICENSE\.txt|^icons/.*\.png)$'
 json_list() { local list; list=$(printf '"%s",' "$@"); echo "[${list%,}]"; }
 mapfile -t first < <(printf '%s\n' "${files[@]}" | grep -Ev "$later_pattern")
 mapfile -t later < <(printf '%s\n' "${files[@]}" | grep -E "$later_pattern")

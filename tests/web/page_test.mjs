@@ -692,7 +692,7 @@ try {
     let cached = await cachedFiles();
     for (const file of ['/index.html', '/plane-intersection.js', '/plane-intersection.wasm',
       '/captions.woff2', '/style.css', '/plane-intersection-page.js', '/manifest.webmanifest',
-      '/icons/48x48/plane-intersection.png']) {
+      '/icons/plane-intersection.svg']) {
       assert.ok(cached.includes(file), `${file} is not cached`);
     }
     assert.ok(!cached.includes('/LICENSE.txt'), 'the licence was fetched before it was asked for');
