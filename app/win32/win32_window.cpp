@@ -98,7 +98,7 @@ TWin32Window::TWin32Window(HINSTANCE instance) : instance_(instance) {
 
 TWin32Window::~TWin32Window() {
   Destroy();
-  for (const auto& [height, font] : fonts_) DeleteObject(font);
+  for (const TFont& font : fonts_) DeleteObject(font.font);
 }
 
 LRESULT CALLBACK TWin32Window::Procedure(HWND window, UINT message, WPARAM wParam,
@@ -257,16 +257,16 @@ bool TWin32Window::PreTranslate(const MSG& message) const {
   return true;
 }
 
-HFONT TWin32Window::FontOfHeight(int height) {
-  for (const auto& [h, font] : fonts_) {
-    if (h == height) return font;
+HFONT TWin32Window::FontOf(int height, const std::wstring& face) {
+  for (const TFont& font : fonts_) {
+    if (font.height == height && font.face == face) return font.font;
   }
   // A negative height asks for that character height, as the layout means it.
   const HFONT font =
       CreateFontW(-Scale(height, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
                   OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                  Widen(layout_->fontFamily).c_str());
-  fonts_.emplace_back(height, font);
+                  face.c_str());
+  fonts_.push_back({height, face, font});
   return font;
 }
 
@@ -282,7 +282,12 @@ int TWin32Window::AreaWidth(const TComponent& area) const {
 
 void TWin32Window::Place(TWin32Control& control) {
   const TComponent& c = *control.component;
-  const HFONT font = FontOfHeight(c.fontHeight != 0 ? c.fontHeight : layout_->fontHeight);
+  std::wstring face = Widen(layout_->fontFamily);
+  if (c.kind == TComponentKind::TextView) {
+    if (workingFace_.empty()) workingFace_ = WorkingFace(face);
+    face = workingFace_;
+  }
+  const HFONT font = FontOf(c.fontHeight != 0 ? c.fontHeight : layout_->fontHeight, face);
   SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   int width = Scale(c.width, dpi_);
   int height = Scale(c.height, dpi_);
@@ -305,12 +310,12 @@ void TWin32Window::Place(TWin32Control& control) {
 
 void TWin32Window::ApplyDpi(UINT resolution) {
   dpi_ = resolution;
-  std::vector<std::pair<int, HFONT>> oldFonts;
+  std::vector<TFont> oldFonts;
   oldFonts.swap(fonts_);
   for (const auto& control : controls_) {
     if (control) Place(*control);
   }
-  for (const auto& [height, font] : oldFonts) DeleteObject(font);
+  for (const TFont& font : oldFonts) DeleteObject(font.font);
   InvalidateRect(handle_, nullptr, TRUE);
   // What fits in a field changes with its font.
   for (const auto& control : controls_) {

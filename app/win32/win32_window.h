@@ -66,7 +66,7 @@ class TWin32Window {
   // The window at its size for the layout's resolution, its top-left corner at `wanted`, moved
   // just enough to lie on the monitor's free area.
   void MoveOnto(HMONITOR screen, POINT wanted);
-  HFONT FontOfHeight(int height);
+  HFONT FontOf(int height, const std::wstring& face);
   void AddToolTip(const TWin32Control& control) const;
   void FocusMoved(HWND from) const;
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam,
@@ -82,7 +82,13 @@ class TWin32Window {
   UINT monitorDpi_ = USER_DEFAULT_SCREEN_DPI;  // the monitor's, which the frame follows
   std::function<void()> onScreenChanged_;      // moved to a monitor of another resolution
   std::vector<std::unique_ptr<TWin32Control>> controls_;  // by the layout's row
-  std::vector<std::pair<int, HFONT>> fonts_;              // by designed height, at dpi_
+  struct TFont {
+    int height;  // designed
+    std::wstring face;
+    HFONT font;  // at dpi_
+  };
+  std::vector<TFont> fonts_;
+  std::wstring workingFace_;  // the working's, chosen once
   HWND firstFocus_ = nullptr;  // the field that has the focus when the window first shows
   HWND lastFocus_ = nullptr;   // given back when the window is activated again
   HWND tooltips_ = nullptr;

@@ -14,6 +14,11 @@
 // Tab, Shift+Tab, Enter and Esc keep their dialog meaning instead of going to the control.
 void KeepDialogKeys(HWND view);
 
+// The face the working is shown in: the window's own where it has every sign the working
+// writes, else the first of Windows' faces that has them all. An edit control shows a box for
+// a sign its face lacks, and few faces have "∈" and "ℝ".
+std::wstring WorkingFace(const std::wstring& windowFace);
+
 // Shows the working's plain text in the view, Windows' line ends between its lines.
 void ShowWorkingText(HWND view, const Working& working);
 
