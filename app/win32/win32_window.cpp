@@ -226,8 +226,8 @@ void TWin32Window::SetLayoutDpi(UINT layoutDpi) {
 }
 
 void TWin32Window::MoveOnto(HMONITOR screen, POINT wanted) {
-  const SIZE outer =
-      OuterSize(Scale(layout_->clientWidth, dpi_), Scale(layout_->clientHeight, dpi_), monitorDpi_);
+  const SIZE outer = OuterSize(Scale(layout_->clientWidth, dpi_),
+                               PictureLength(layout_->clientHeight), monitorDpi_);
   const TRect place =
       FitWindow({wanted.x, wanted.y, wanted.x + outer.cx, wanted.y + outer.cy}, WorkArea(screen));
   SetWindowPos(handle_, nullptr, place.left, place.top, place.Width(), place.Height(),
@@ -262,22 +262,21 @@ HFONT TWin32Window::FontOf(int height, const std::wstring& face) {
     if (font.height == height && font.face == face) return font.font;
   }
   // A negative height asks for that character height, as the layout means it.
-  const HFONT font =
-      CreateFontW(-Scale(height, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                  OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH,
-                  face.c_str());
+  const HFONT font = CreateFontW(-Scale(height, dpi_), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                                 DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                 DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
   fonts_.push_back({height, face, font});
   return font;
 }
 
-int TWin32Window::AreaWidth(const TComponent& area) const {
-  const int width = Scale(area.width, dpi_);
+int TWin32Window::PictureLength(int layoutPixels) const {
+  const int length = Scale(layoutPixels, dpi_);
   // Above 96 dots per inch the picture is drawn at the screen's resolution with its lengths
   // rounded up, which the nearest whole pixel of the layout can miss by one (585 at 100 dots
   // per inch: a picture 610 pixels wide, an area of 609).
-  if (dpi_ <= USER_DEFAULT_SCREEN_DPI) return width;
-  return std::max(width,
-                  ScaledLength(area.width, static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI));
+  if (dpi_ <= USER_DEFAULT_SCREEN_DPI) return length;
+  return std::max(length,
+                  ScaledLength(layoutPixels, static_cast<double>(dpi_) / USER_DEFAULT_SCREEN_DPI));
 }
 
 void TWin32Window::Place(TWin32Control& control) {
@@ -302,7 +301,7 @@ void TWin32Window::Place(TWin32Control& control) {
     ::GetClientRect(handle_, &client);
     height = client.bottom;
     control.area->SetDpi(dpi_);
-    width = AreaWidth(c);
+    width = PictureLength(c.width);
   }
   SetWindowPos(control.handle, nullptr, Scale(c.left, dpi_), Scale(c.top, dpi_), width, height,
                SWP_NOZORDER | SWP_NOACTIVATE);
@@ -400,7 +399,7 @@ LRESULT TWin32Window::HandleMessage(HWND window, UINT message, WPARAM wParam,
       case WM_SIZE:
         for (const auto& control : controls_) {
           if (!control || !control->area) continue;
-          SetWindowPos(control->handle, nullptr, 0, 0, AreaWidth(*control->component),
+          SetWindowPos(control->handle, nullptr, 0, 0, PictureLength(control->component->width),
                        HIWORD(lParam), SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOMOVE);
           InvalidateRect(control->handle, nullptr, FALSE);
         }

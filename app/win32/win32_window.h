@@ -60,8 +60,9 @@ class TWin32Window {
   TWin32Control* ControlOfHandle(HWND control) const;
   // Places and sizes a control, and gives it its font, for the window's resolution.
   void Place(TWin32Control& control);
-  // The drawing area's width in pixels: enough for the whole picture.
-  int AreaWidth(const TComponent& area) const;
+  // A length of the layout in pixels, enough for the picture's: the drawing area's width and the
+  // window's height, which the picture fills.
+  int PictureLength(int layoutPixels) const;
   void ApplyDpi(UINT dpi);
   // The window at its size for the layout's resolution, its top-left corner at `wanted`, moved
   // just enough to lie on the monitor's free area.
@@ -88,7 +89,7 @@ class TWin32Window {
     HFONT font;  // at dpi_
   };
   std::vector<TFont> fonts_;
-  std::wstring workingFace_;  // the working's, chosen once
+  std::wstring workingFace_;   // the working's, chosen once
   HWND firstFocus_ = nullptr;  // the field that has the focus when the window first shows
   HWND lastFocus_ = nullptr;   // given back when the window is activated again
   HWND tooltips_ = nullptr;

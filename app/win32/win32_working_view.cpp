@@ -4,9 +4,11 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 #include <stdexcept>
+#include <vector>
 
 #include "app/win32/win32_text.h"
 #include "working/plain_text.h"
@@ -36,20 +38,18 @@ std::wstring WithWindowsLineEnds(const std::wstring& text) {
 // Whether the face is installed as itself (the font mapper would give another in its place)
 // and has a glyph for each character.
 bool HasEvery(HDC screen, const std::wstring& face, const std::wstring& characters) {
-  const HFONT font = CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                                 OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                                 DEFAULT_PITCH, face.c_str());
+  const HFONT font =
+      CreateFontW(-16, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                  CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face.c_str());
   if (font == nullptr) return false;
   const HGDIOBJ previous = SelectObject(screen, font);
   wchar_t given[LF_FACESIZE] = L"";
   GetTextFaceW(screen, LF_FACESIZE, given);
-  std::wstring glyphs(characters.size(), L'\0');
-  const bool all =
-      _wcsicmp(given, face.c_str()) == 0 &&
-      GetGlyphIndicesW(screen, characters.c_str(), static_cast<int>(characters.size()),
-                       reinterpret_cast<WORD*>(glyphs.data()),
-                       GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
-      glyphs.find(static_cast<wchar_t>(0xFFFF)) == std::wstring::npos;
+  std::vector<WORD> glyphs(characters.size());
+  const bool all = _wcsicmp(given, face.c_str()) == 0 &&
+                   GetGlyphIndicesW(screen, characters.c_str(), static_cast<int>(characters.size()),
+                                    glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) != GDI_ERROR &&
+                   std::find(glyphs.begin(), glyphs.end(), WORD{0xFFFF}) == glyphs.end();
   SelectObject(screen, previous);
   DeleteObject(font);
   return all;
@@ -62,8 +62,8 @@ std::wstring WorkingFace(const std::wstring& windowFace) {
   static const std::wstring kSigns = L"×·−√≈°φ∈ℝ₀₁₂₃₄₅₆₇₈₉";
   const HDC screen = GetDC(nullptr);
   std::wstring chosen = windowFace;
-  for (const wchar_t* face : {windowFace.c_str(), L"Segoe UI", L"Segoe UI Symbol",
-                              L"Cambria Math", L"Arial Unicode MS", L"DejaVu Sans"}) {
+  for (const wchar_t* face : {windowFace.c_str(), L"Segoe UI", L"Segoe UI Symbol", L"Cambria Math",
+                              L"Arial Unicode MS", L"DejaVu Sans"}) {
     if (HasEvery(screen, face, kSigns)) {
       chosen = face;
       break;
