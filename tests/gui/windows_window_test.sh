@@ -413,10 +413,15 @@ for exe in "${exes[@]}"; do
     fail "no window appeared"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
-  # The resolution the window was laid out at: the one whose client size it has (MulDiv rounds).
+  # The resolution the window was laid out at: the one whose client size it has (MulDiv rounds
+  # to the nearest pixel; the height is the picture's too, whose lengths are rounded up).
   dpi=$(awk -v w="$WIDTH" -v h="$HEIGHT" -v cw="$client_width" -v ch="$client_height" 'BEGIN {
-    for (d = 144; d >= 96; d--)
-      if (int((cw * d + 48) / 96) == w && int((ch * d + 48) / 96) == h) { print d; exit } }')
+    for (d = 144; d >= 96; d--) {
+      height = int((ch * d + 48) / 96)
+      picture = ch * (d / 96)
+      if (d > 96 && picture > height) height = int(picture) + (picture > int(picture))
+      if (int((cw * d + 48) / 96) == w && height == h) { print d; exit }
+    } }')
   [[ -n $dpi ]] || fail "client area ${WIDTH}x${HEIGHT} is the layout at no resolution"
   (( dpi < 144 )) || fail "laid out at 144 pixels per inch, which does not fit"
   (( X >= 0 && Y >= 0 && X + WIDTH <= 1366 && Y + HEIGHT <= 768 )) ||
