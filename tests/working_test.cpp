@@ -260,4 +260,24 @@ TEST(WorkingDisplays, OneContentThreeForms) {
             "<i>n</i><sub>1</sub> = −3√6/7</p>");
 }
 
+// The coloured plain text (Windows' view) is the plain text line by line, each line in its tone.
+TEST(WorkingDisplays, PlainLinesCarryTheirTones) {
+  Working working;
+  working.sections.push_back(
+      {"Ravnina 1", Tone::Plane1, {{Tone::Plane1, {{PieceKind::Words, "a", "", {}, {}, {}}}}}});
+  working.sections.push_back({"Kot",
+                              Tone::Plain,
+                              {{Tone::Line, {{PieceKind::Words, "b", "", {}, {}, {}}}},
+                               {Tone::Plain, {{PieceKind::Words, "c", "", {}, {}, {}}}}}});
+  std::string joined;
+  std::vector<Tone> tones;
+  for (const PlainLine& line : PlainLines(working)) {
+    joined += line.text + '\n';
+    tones.push_back(line.tone);
+  }
+  EXPECT_EQ(joined, PlainText(working));
+  EXPECT_EQ(tones, (std::vector<Tone>{Tone::Plane1, Tone::Plane1, Tone::Plain, Tone::Plain,
+                                      Tone::Line, Tone::Plain}));
+}
+
 }  // namespace

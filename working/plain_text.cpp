@@ -65,12 +65,18 @@ bool NeedsBrackets(const std::vector<Piece>& pieces) {
   return n.negative || !n.denominator.empty() || (!n.root.empty() && n.whole != "1");
 }
 
+std::vector<PlainLine> PlainLines(const Working& working) {
+  std::vector<PlainLine> lines;
+  for (const WorkingSection& section : working.sections) {
+    if (!lines.empty()) lines.push_back({});
+    lines.push_back({section.heading, section.tone});
+    for (const WorkingLine& line : section.lines) lines.push_back({Pieces(line.pieces), line.tone});
+  }
+  return lines;
+}
+
 std::string PlainText(const Working& working) {
   std::string text;
-  for (const WorkingSection& section : working.sections) {
-    if (!text.empty()) text += '\n';
-    text += section.heading + '\n';
-    for (const WorkingLine& line : section.lines) text += Pieces(line.pieces) + '\n';
-  }
+  for (const PlainLine& line : PlainLines(working)) text += line.text + '\n';
   return text;
 }

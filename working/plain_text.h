@@ -4,11 +4,20 @@
 // shows. Fractions a/b, roots with √, vectors (a; b; c), subscripts as ₁ ₂ ₃.
 
 #include <string>
+#include <vector>
 
 #include "working/working.h"
 
 // The headings and lines, one a line, a blank line between sections; "\n" line ends.
 std::string PlainText(const Working& working);
+
+// The plain text's lines (without their "\n"), each in the tone of the part of the picture it
+// belongs to: for a display that colours plain text.
+struct PlainLine {
+  std::string text;
+  Tone tone = Tone::Plain;
+};
+std::vector<PlainLine> PlainLines(const Working& working);
 
 // One number as the plain text writes it: "−3√6/6".
 std::string PlainNumber(const ShownNumber& number);

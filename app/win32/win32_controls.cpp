@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "app/win32/win32_text.h"
+#include "app/win32/win32_working_view.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ HWND CreateControlWindow(HWND parent, HINSTANCE instance, const TComponent& c, i
       style |= BS_AUTOCHECKBOX;
       break;
     case TComponentKind::TextView:
-      windowClass = L"EDIT";
+      windowClass = WorkingViewClass();
       style |= ES_READONLY | ES_MULTILINE | ES_AUTOVSCROLL | WS_VSCROLL;
       exStyle |= WS_EX_CLIENTEDGE;
       break;

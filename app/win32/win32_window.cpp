@@ -141,7 +141,7 @@ void TWin32Window::AddControl(const TComponent& c) {
     control->area = std::make_unique<TDrawingAreaWindow>(child, dpi_);
   }
   if (c.kind == TComponentKind::Edit || c.kind == TComponentKind::Image) AddToolTip(*control);
-  if (c.kind == TComponentKind::TextView) KeepDialogKeys(child);
+  if (c.kind == TComponentKind::TextView) MakeWorkingView(child);
   if (*c.accessibleName != '\0') SetAccessibleName(child, Widen(c.accessibleName));
   Place(*control);
   controls_[row] = std::move(control);

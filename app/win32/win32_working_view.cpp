@@ -3,24 +3,92 @@
 #include "app/win32/win32_working_view.h"
 
 #include <commctrl.h>
+#include <richedit.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <cwchar>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/win32/win32_text.h"
 #include "working/plain_text.h"
+#include "working/tone_colours.h"
 
 namespace {
 
-// A multi-line edit control asks for every key, and in a dialog it turns Tab into a move of
-// its own and Esc into closing the parent window. Read-only, it has no use for any of them.
-LRESULT CALLBACK DialogKeysProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam,
-                                     UINT_PTR, DWORD_PTR) {
-  if (message == WM_GETDLGCODE) {
-    return DefSubclassProc(view, message, wParam, lParam) & ~LRESULT{DLGC_WANTALLKEYS};
+// What a rich edit view holds beside its text: each coloured line's span (in the control's
+// units, where a line end is one) and colour, given again after a change of font, which takes
+// the colours away.
+struct TColouredLine {
+  LONG from;
+  LONG to;
+  std::uint32_t rgb;  // 0xRRGGBB
+};
+using TViewColours = std::vector<TColouredLine>;
+
+constexpr UINT_PTR kViewSubclass = 1;
+// The view's new colours: lParam points to a TViewColours, which the view takes.
+constexpr UINT kKeepColours = WM_APP + 1;
+
+bool IsRichEdit(HWND view) {
+  wchar_t name[32] = L"";
+  GetClassNameW(view, name, 32);
+  return _wcsicmp(name, MSFTEDIT_CLASS) == 0;
+}
+
+// Colours the lines out of sight, and leaves the caret at the start.
+void ApplyColours(HWND view, const TViewColours& colours) {
+  SendMessageW(view, WM_SETREDRAW, FALSE, 0);
+  for (const TColouredLine& line : colours) {
+    CHARRANGE range{line.from, line.to};
+    SendMessageW(view, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&range));
+    CHARFORMAT2W format{};
+    format.cbSize = sizeof format;
+    format.dwMask = CFM_COLOR;
+    format.crTextColor = RGB((line.rgb >> 16) & 0xFF, (line.rgb >> 8) & 0xFF, line.rgb & 0xFF);
+    SendMessageW(view, EM_SETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  }
+  SendMessageW(view, EM_SETSEL, 0, 0);
+  SendMessageW(view, WM_SETREDRAW, TRUE, 0);
+  InvalidateRect(view, nullptr, TRUE);
+}
+
+// A multi-line edit control asks for every key (a rich one for Tab too), and in a dialog it
+// turns Tab into a move of its own and Esc into closing the parent window. Read-only, it has no use
+// for any of them. A new font (another screen resolution) gets margins of its size and keeps the
+// colours.
+LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                               DWORD_PTR data) {
+  auto* const colours = reinterpret_cast<TViewColours*>(data);
+  switch (message) {
+    case WM_GETDLGCODE:
+      return DefSubclassProc(view, message, wParam, lParam) &
+             ~LRESULT{DLGC_WANTALLKEYS | DLGC_WANTTAB | DLGC_WANTMESSAGE};
+    case WM_SETFONT: {
+      const LRESULT result = DefSubclassProc(view, message, wParam, lParam);
+      LOGFONTW font{};
+      if (GetObjectW(reinterpret_cast<HFONT>(wParam), sizeof font, &font) != 0) {
+        const int margin = std::max(2L, std::abs(font.lfHeight) / 3);
+        SendMessageW(view, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+      }
+      if (IsRichEdit(view) && !colours->empty()) ApplyColours(view, *colours);
+      return result;
+    }
+    case kKeepColours:
+      *colours = std::move(*reinterpret_cast<TViewColours*>(lParam));
+      if (IsRichEdit(view)) ApplyColours(view, *colours);
+      return 0;
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(view, ViewProcedure, kViewSubclass);
+      delete colours;
+      break;
+    default: break;
   }
   return DefSubclassProc(view, message, wParam, lParam);
 }
@@ -73,10 +141,32 @@ std::wstring WorkingFace(const std::wstring& windowFace) {
   return chosen;
 }
 
-void KeepDialogKeys(HWND view) { SetWindowSubclass(view, DialogKeysProcedure, 1, 0); }
+void MakeWorkingView(HWND view) {
+  auto colours = std::make_unique<TViewColours>();
+  if (SetWindowSubclass(view, ViewProcedure, kViewSubclass,
+                        reinterpret_cast<DWORD_PTR>(colours.get()))) {
+    colours.release();  // the view's now, until WM_NCDESTROY
+  }
+}
+
+const wchar_t* WorkingViewClass() {
+  static const bool rich = LoadLibraryW(L"Msftedit.dll") != nullptr;
+  return rich ? MSFTEDIT_CLASS : L"EDIT";
+}
 
 void ShowWorkingText(HWND view, const Working& working) {
-  SetWindowTextW(view, WithWindowsLineEnds(Widen(PlainText(working))).c_str());
+  std::wstring text;
+  TViewColours colours;
+  LONG at = 0;
+  for (const PlainLine& line : PlainLines(working)) {
+    const std::wstring wide = Widen(line.text);
+    text += wide + L"\r\n";
+    const LONG end = at + static_cast<LONG>(wide.size());
+    if (line.tone != Tone::Plain) colours.push_back({at, end, ToneColour(line.tone)});
+    at = end + 1;
+  }
+  SetWindowTextW(view, text.c_str());
+  SendMessageW(view, kKeepColours, 0, reinterpret_cast<LPARAM>(&colours));
 }
 
 void CopyToWin32Clipboard(HWND owner, const std::string& text) {

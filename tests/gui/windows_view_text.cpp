@@ -13,12 +13,13 @@
 
 namespace {
 
-// The window's read-only multi-line edit control: the working's view.
+// The window's read-only multi-line edit control, plain or rich: the working's view.
 BOOL CALLBACK FindView(HWND child, LPARAM found) {
-  wchar_t className[16] = {};
-  GetClassNameW(child, className, 16);
+  wchar_t className[32] = {};
+  GetClassNameW(child, className, 32);
   const LONG style = GetWindowLongW(child, GWL_STYLE);
-  if (lstrcmpiW(className, L"Edit") == 0 && (style & ES_MULTILINE) != 0) {
+  const bool edit = lstrcmpiW(className, L"Edit") == 0 || lstrcmpiW(className, L"RICHEDIT50W") == 0;
+  if (edit && (style & ES_MULTILINE) != 0) {
     *reinterpret_cast<HWND*>(found) = child;
     return FALSE;
   }
@@ -44,9 +45,14 @@ int main(int argc, char** argv) {
   const auto copied = static_cast<std::size_t>(SendMessageW(
       view, WM_GETTEXT, static_cast<WPARAM>(text.size()), reinterpret_cast<LPARAM>(text.data())));
   text.resize(copied);
+  // A plain edit control ends its lines with "\r\n", a rich one with "\r" alone.
   std::wstring lines;
-  for (const wchar_t c : text) {
-    if (c != L'\r') lines += c;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != L'\r') {
+      lines += text[i];
+    } else if (i + 1 == text.size() || text[i + 1] != L'\n') {
+      lines += L'\n';
+    }
   }
   const int bytes = WideCharToMultiByte(CP_UTF8, 0, lines.data(), static_cast<int>(lines.size()),
                                         nullptr, 0, nullptr, nullptr);
