@@ -40,7 +40,13 @@ cp build-web/app/web/plane-intersection.js "$page/"
 for size in 48x48 256x256; do
   cp "packaging/icons/$size/plane-intersection.png" "$page/icons/$size/"
 done
-cp packaging/plane-intersection.svg "$page/icons/"
+# The tab's icon without the drawing's comments and the space between its elements.
+/usr/bin/python3 - packaging/plane-intersection.svg "$page/icons/plane-intersection.svg" <<'PYTHON'
+import re, sys
+source, out = sys.argv[1:]
+drawing = re.sub(r'<!--.*?-->', '', open(source, encoding='utf-8').read(), flags=re.S)
+open(out, 'w', encoding='utf-8').write(re.sub(r'>\s+<', '><', drawing).strip() + '\n')
+PYTHON
 cp build-web/LICENSE.txt "$page/"
 
 # The captions' face, cut down to the characters the program writes (its captions, its working

@@ -271,10 +271,10 @@ TEST(WorkingDisplays, PlainLinesCarryTheirTones) {
                                {Tone::Plain, {{PieceKind::Words, "c", "", {}, {}, {}}}}}});
   std::string joined;
   std::vector<Tone> tones;
-  for (const PlainLine& line : PlainLines(working)) {
-    joined += line.text + '\n';
-    tones.push_back(line.tone);
-  }
+  ForEachPlainLine(working, [&](const std::string& line, Tone tone) {
+    joined += line + '\n';
+    tones.push_back(tone);
+  });
   EXPECT_EQ(joined, PlainText(working));
   EXPECT_EQ(tones, (std::vector<Tone>{Tone::Plane1, Tone::Plane1, Tone::Plain, Tone::Plain,
                                       Tone::Line, Tone::Plain}));

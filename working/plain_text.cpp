@@ -5,14 +5,14 @@
 
 namespace {
 
-std::string Pieces(const std::vector<Piece>& pieces);
-
 std::string Bracketed(const std::vector<Piece>& pieces) {
-  const std::string text = Pieces(pieces);
+  const std::string text = PlainPieces(pieces);
   return NeedsBrackets(pieces) ? "(" + text + ")" : text;
 }
 
-std::string Pieces(const std::vector<Piece>& pieces) {
+}  // namespace
+
+std::string PlainPieces(const std::vector<Piece>& pieces) {
   std::string text;
   const Piece* previous = nullptr;
   for (const Piece& piece : pieces) {
@@ -31,8 +31,6 @@ std::string Pieces(const std::vector<Piece>& pieces) {
   }
   return text;
 }
-
-}  // namespace
 
 std::string PlainNumber(const ShownNumber& number) {
   std::string text = number.negative ? "−" : "";
@@ -65,18 +63,8 @@ bool NeedsBrackets(const std::vector<Piece>& pieces) {
   return n.negative || !n.denominator.empty() || (!n.root.empty() && n.whole != "1");
 }
 
-std::vector<PlainLine> PlainLines(const Working& working) {
-  std::vector<PlainLine> lines;
-  for (const WorkingSection& section : working.sections) {
-    if (!lines.empty()) lines.push_back({});
-    lines.push_back({section.heading, section.tone});
-    for (const WorkingLine& line : section.lines) lines.push_back({Pieces(line.pieces), line.tone});
-  }
-  return lines;
-}
-
 std::string PlainText(const Working& working) {
   std::string text;
-  for (const PlainLine& line : PlainLines(working)) text += line.text + '\n';
+  ForEachPlainLine(working, [&text](const std::string& line, Tone) { text += line + '\n'; });
   return text;
 }

@@ -11,13 +11,21 @@
 // The headings and lines, one a line, a blank line between sections; "\n" line ends.
 std::string PlainText(const Working& working);
 
-// The plain text's lines (without their "\n"), each in the tone of the part of the picture it
-// belongs to: for a display that colours plain text.
-struct PlainLine {
-  std::string text;
-  Tone tone = Tone::Plain;
-};
-std::vector<PlainLine> PlainLines(const Working& working);
+// The pieces of one line as plain text: "n₁ = (−2; 3; 2)".
+std::string PlainPieces(const std::vector<Piece>& pieces);
+
+// Gives each of the plain text's lines, without its "\n", to `line(text, tone)`, with the tone of
+// the part of the picture it belongs to: for a display that colours plain text.
+template <class LineSink>
+void ForEachPlainLine(const Working& working, LineSink&& line) {
+  bool first = true;
+  for (const WorkingSection& section : working.sections) {
+    if (!first) line(std::string(), Tone::Plain);  // between sections
+    first = false;
+    line(section.heading, section.tone);
+    for (const WorkingLine& l : section.lines) line(PlainPieces(l.pieces), l.tone);
+  }
+}
 
 // One number as the plain text writes it: "−3√6/6".
 std::string PlainNumber(const ShownNumber& number);

@@ -158,13 +158,13 @@ void ShowWorkingText(HWND view, const Working& working) {
   std::wstring text;
   TViewColours colours;
   LONG at = 0;
-  for (const PlainLine& line : PlainLines(working)) {
-    const std::wstring wide = Widen(line.text);
+  ForEachPlainLine(working, [&](const std::string& line, Tone tone) {
+    const std::wstring wide = Widen(line);
     text += wide + L"\r\n";
     const LONG end = at + static_cast<LONG>(wide.size());
-    if (line.tone != Tone::Plain) colours.push_back({at, end, ToneColour(line.tone)});
+    if (tone != Tone::Plain) colours.push_back({at, end, ToneColour(tone)});
     at = end + 1;
-  }
+  });
   SetWindowTextW(view, text.c_str());
   SendMessageW(view, kKeepColours, 0, reinterpret_cast<LPARAM>(&colours));
 }
