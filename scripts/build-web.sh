@@ -139,7 +139,8 @@ done
 
 # The offline copy: every file a served page uses, those it starts from at the first visit,
 # the licences and the installed app's bitmap icons when first asked for (a first visit stays
-# small; the tab's icon is the drawing, smaller than its bitmap). Its cache is named after the contents, so that each new build replaces the old copy.
+# small; the tab's icon is the drawing, smaller than its bitmap). Its cache is named after the
+# contents, so that each new build replaces the old copy.
 mapfile -t files < <(cd "$page" &&
   find . -type f ! -name plane-intersection-wasm.js -printf '%P\n' | LC_ALL=C sort)
 contents=$(cd "$page" && sha256sum "${files[@]}" | sha256sum | cut -c1-16)

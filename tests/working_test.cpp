@@ -261,7 +261,7 @@ TEST(WorkingDisplays, OneContentThreeForms) {
 }
 
 // The coloured plain text (Windows' view) is the plain text line by line, each line in its tone.
-TEST(WorkingDisplays, PlainLinesCarryTheirTones) {
+TEST(WorkingDisplays, EachPlainLineCarriesItsTone) {
   Working working;
   working.sections.push_back(
       {"Ravnina 1", Tone::Plane1, {{Tone::Plane1, {{PieceKind::Words, "a", "", {}, {}, {}}}}}});

@@ -35,10 +35,10 @@ constexpr UINT_PTR kViewSubclass = 1;
 // The view's new colours: lParam points to a TViewColours, which the view takes.
 constexpr UINT kKeepColours = WM_APP + 1;
 
-bool IsRichEdit(HWND view) {
-  wchar_t name[32] = L"";
-  GetClassNameW(view, name, 32);
-  return _wcsicmp(name, MSFTEDIT_CLASS) == 0;
+// Whether the views are rich edit controls (WorkingViewClass): Msftedit.dll is there.
+bool RichEdits() {
+  static const bool loaded = LoadLibraryW(L"Msftedit.dll") != nullptr;
+  return loaded;
 }
 
 // Colours the lines out of sight, and leaves the caret at the start.
@@ -77,12 +77,12 @@ LRESULT CALLBACK ViewProcedure(HWND view, UINT message, WPARAM wParam, LPARAM lP
         SendMessageW(view, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
                      MAKELPARAM(margin, margin));
       }
-      if (IsRichEdit(view) && !colours->empty()) ApplyColours(view, *colours);
+      if (RichEdits() && !colours->empty()) ApplyColours(view, *colours);
       return result;
     }
     case kKeepColours:
       *colours = std::move(*reinterpret_cast<TViewColours*>(lParam));
-      if (IsRichEdit(view)) ApplyColours(view, *colours);
+      if (RichEdits()) ApplyColours(view, *colours);
       return 0;
     case WM_NCDESTROY:
       RemoveWindowSubclass(view, ViewProcedure, kViewSubclass);
@@ -149,10 +149,7 @@ void MakeWorkingView(HWND view) {
   }
 }
 
-const wchar_t* WorkingViewClass() {
-  static const bool rich = LoadLibraryW(L"Msftedit.dll") != nullptr;
-  return rich ? MSFTEDIT_CLASS : L"EDIT";
-}
+const wchar_t* WorkingViewClass() { return RichEdits() ? MSFTEDIT_CLASS : L"EDIT"; }
 
 void ShowWorkingText(HWND view, const Working& working) {
   std::wstring text;

@@ -802,7 +802,8 @@ try {
       await ready(page);
       assert.equal(await page.$('#new-version'), null, 'the reload offered it again');
       assert.deepEqual((await page.evaluate(() => caches.keys())).map((n) => n.split(' ')[2]),
-        [`new-${worker.match(/kContents\s*=\s*["']([^"']*)["']/)[1]}`], 'the new copy is not the only one');
+        [`new-${worker.match(/kContents\s*=\s*["']([^"']*)["']/)[1]}`],
+        'the new copy is not the only one');
     } finally {
       server.replaced.clear();
     }
