@@ -10,13 +10,20 @@
 const planePage = {};
 
 planePage.start = (() => {
+  let failure = null;
   const note = () => document.getElementById('start-failed');
 
-  // Shown at once; without scripts the style sheet shows it after a while.
-  function fail() {
+  // Shown at once; without scripts the style sheet shows it after a while. Why is kept for
+  // whoever looks into the page (the first reason: the others follow from it).
+  function fail(why) {
     if (document.documentElement.dataset.ready === 'true') return;
+    if (failure === null) {
+      const error = why instanceof Event ? why.error ?? why.reason ?? why.message : why;
+      failure = error instanceof Error ? `${error}\n${error.stack}` : String(error);
+      console.error(`the program did not start: ${failure}`);
+    }
     if (document.readyState === 'loading') {
-      document.addEventListener('DOMContentLoaded', fail);
+      document.addEventListener('DOMContentLoaded', () => fail(why));
       return;
     }
     note().classList.add('shown');
@@ -54,6 +61,7 @@ planePage.start = (() => {
 
   return {
     fail,
+    failure: () => failure,
     // emscripten's hook: an instance of the module compiled above, with the program's imports.
     instantiate(imports, done) {
       program.then((module) => WebAssembly.instantiate(module, imports)
@@ -71,5 +79,5 @@ var Module = {
   instantiateWasm: planePage.start.instantiate,
   // The program writes nothing to its output; anything that comes is no error of the page's.
   print: () => {},
-  onAbort: () => planePage.start.fail(),
+  onAbort: (what) => planePage.start.fail(`abort: ${what}`),
 };

@@ -28,6 +28,16 @@ const base = await server.start();
 const index = `${base}index.html`;
 const linkFor = (texts) => '#' + texts.map(encodeURIComponent).join(';');
 
+// Where a page that keeps a check waiting has got to, for the failure's message.
+const pageState = () => ({
+  address: location.href,
+  document: document.readyState,
+  scripts: [...document.scripts].map((s) => s.src.split('/').pop() || 'inline'),
+  program: typeof Module === 'undefined' ? 'no module' : Object.keys(Module).length,
+  startFailed: planePage.start.failure(),
+  worker: navigator.serviceWorker?.controller ? 'controls' : 'none',
+});
+
 // Polls the page until `fn` holds; a navigation under way counts as not yet.
 async function until(tab, what, fn, ...args) {
   const end = Date.now() + 20000;
@@ -37,7 +47,10 @@ async function until(tab, what, fn, ...args) {
     } catch {
       // the page is being replaced
     }
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    if (Date.now() > end) {
+      const state = await tab.evaluate(pageState).catch((error) => error.message);
+      throw new Error(`timed out waiting for ${what}; the page: ${JSON.stringify(state)}`);
+    }
     await new Promise((resolve) => setTimeout(resolve, 25));
   }
 }
@@ -359,6 +372,13 @@ let passed = 0;
 let skipped = 0;
 const report = (engine, name, outcome) => console.log(`${outcome.padEnd(5)} ${engine}: ${name}`);
 
+// What the browser itself last wrote, where its driver keeps that.
+function lastWords(session) {
+  const words = session.lastWords();
+  if (words) console.log(`      the browser's last words:\n        ${words.split('\n')
+    .join('\n        ')}`);
+}
+
 async function runEngine(engine) {
   const sessions = engines[engine];
   // Each check in the first session that has its language and ratio.
@@ -368,8 +388,8 @@ async function runEngine(engine) {
   for (const check of checks.filter((c) => host(c) === -1)) {
     ++skipped;
     report(engine, check.name, 'skip');
-    console.log(`      no ${check.ratio ? `pixel ratio ${check.ratio}` : `language ${check.language}`}` +
-      ` can be set in ${engine} here`);
+    const wanted = check.ratio ? `pixel ratio ${check.ratio}` : `language ${check.language}`;
+    console.log(`      no ${wanted} can be set in ${engine} here`);
   }
   for (let i = 0; i < sessions.length; ++i) {
     const mine = checks.filter((c) => host(c) === i);
@@ -390,8 +410,9 @@ async function runEngine(engine) {
           // and the check runs once more in a fresh one. In a living browser a check fails at
           // once.
           if (!(await session.alive())) {
-            console.log(`note  ${engine}: the browser ended during "${check.name}"; ` +
-              `its last words:\n      ${session.lastWords().split('\n').join('\n      ')}`);
+            console.log(`note  ${engine}: the browser ended during "${check.name}": ` +
+              error.message);
+            lastWords(session);
             await session.close().catch(() => {});
             session = await sessions[i].start();
             outcome = await check.run(session).catch((again) => again);
@@ -402,6 +423,7 @@ async function runEngine(engine) {
           report(engine, check.name, 'FAIL');
           console.log(`      ${String(outcome.stack ?? outcome).split('\n').slice(0, 6)
             .join('\n      ')}`);
+          lastWords(session);
         } else if (typeof outcome === 'string' && outcome.startsWith('skip: ')) {
           ++skipped;
           report(engine, check.name, 'skip');
