@@ -19,6 +19,7 @@ node tests/web/measure.mjs build-web/page "${1:-15}" >"$runs"
 of() { awk -v what="$1" '$1 == what { print $2 }' "$runs" | median; }
 echo "first visit transfer, gzip: $(of transfer) bytes (median of $(grep -c '^transfer' "$runs"); limit 120 KB with the working)"
 echo "warm reload to a usable window: $(of reload) ms (median of $(grep -c '^reload' "$runs"); limit 50 ms)"
+echo "  the same reload of the least page a service worker serves: $(of floor) ms (the browser's own share)"
 echo "click to a new picture at pixel ratio 2: $(of click) ms (median of $(grep -c '^click' "$runs"); limit 2 ms)"
 echo "a drag's frame at pixel ratio 2: $(of frame) ms (median of $(grep -c '^frame' "$runs"); limit 4 ms)"
 echo "(load average while measuring: $(cut -d' ' -f1-3 /proc/loadavg))"

@@ -2,11 +2,13 @@
 // Measures the web page in headless chromium and prints each run as a line "WHAT VALUE": the
 // bytes a first visit transfers (`transfer`; gzip, as the server sends them, the offline
 // copy's requests included), the milliseconds from navigation to a usable window on a reload
-// with the offline copy in place (`reload`), and from a click on a step button to the new
-// picture on the canvas at pixel ratio 2 (`click`), and a drag's frame at that ratio (`frame`).
+// with the offline copy in place (`reload`) beside the least page's (`floor`), and from a
+// click on a step button to the new picture on the canvas at pixel ratio 2 (`click`), and a
+// drag's frame at that ratio (`frame`).
 // scripts/measure-web.sh takes the medians.
 // Usage: node measure.mjs PAGE-FOLDER [RUNS]
 
+import { fileURLToPath } from 'node:url';
 import {
   StaticServer, launch, ready, scene, typeScene, offlineCopyInPlace,
 } from './harness.mjs';
@@ -37,13 +39,27 @@ for (let i = 0; i < Math.min(runs, 5); ++i) {
 }
 
 // Warm reloads: the offline copy serves the page; the page notes when its window is usable.
+// Each in turn with a reload of the least page a service worker serves (reload-floor/), which
+// shows what the browser itself takes under the same load of the machine (`floor`).
 const { context, page } = await firstVisit();
+const floorServer = new StaticServer(fileURLToPath(new URL('reload-floor', import.meta.url)));
+const floorBase = await floorServer.start();
+const floorContext = await browser.createBrowserContext();
+const floorPage = await floorContext.newPage();
+await floorPage.goto(`${floorBase}index.html`);
+await ready(floorPage);
+await offlineCopyInPlace(floorPage);
 const reloads = [];
+const floors = [];
 for (let i = 0; i < runs; ++i) {
-  await page.reload();
-  await ready(page);
-  reloads.push((await page.evaluate(() => window.planeReadyAt)).toFixed(1));
+  for (const [tab, times] of [[page, reloads], [floorPage, floors]]) {
+    await tab.reload();
+    await ready(tab);
+    times.push((await tab.evaluate(() => window.planeReadyAt)).toFixed(1));
+  }
 }
+await floorContext.close();
+await floorServer.stop();
 
 // Clicks: from the button's click to the new picture put on the canvas, both in one task, on a
 // screen of pixel ratio 2.
@@ -87,7 +103,7 @@ await context.close();
 await browser.close();
 await server.stop();
 
-for (const [what, values] of [['transfer', transfers], ['reload', reloads], ['click', clicks],
-  ['frame', frames]]) {
+for (const [what, values] of [['transfer', transfers], ['reload', reloads], ['floor', floors],
+  ['click', clicks], ['frame', frames]]) {
   for (const value of values) console.log(`${what} ${value}`);
 }
