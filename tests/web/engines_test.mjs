@@ -55,8 +55,16 @@ async function until(tab, what, fn, ...args) {
   }
 }
 
-const ready = (tab) => until(tab, 'the page', () =>
-  document.documentElement.dataset.ready === 'true');
+// The page has built its window and taken the address's scene, or has said why it could not:
+// that is the check's failure at once.
+async function ready(tab) {
+  await until(tab, 'the page', () => document.documentElement.dataset.ready === 'true' ||
+    planePage.start.failure() !== null);
+  const failure = await tab.evaluate(() => planePage.start.failure());
+  if (failure !== null) {
+    throw Object.assign(new Error(`the page did not start: ${failure}`), { startFailure: failure });
+  }
+}
 
 async function open(session, url, screen = {}) {
   const tab = await session.open(url, screen);
@@ -405,13 +413,19 @@ async function runEngine(engine) {
           outcome = await check.run(session);
         } catch (error) {
           outcome = error;
-          // A browser that ended on its own (WebKitGTK's MiniBrowser did, once in many runs)
-          // takes the check with it, not the page: that is said, with what the browser wrote,
-          // and the check runs once more in a fresh one. In a living browser a check fails at
-          // once.
-          if (!(await session.alive())) {
-            console.log(`note  ${engine}: the browser ended during "${check.name}": ` +
-              error.message);
+          // A browser that ended on its own takes the check with it, not the page; so does a
+          // trap that WebKitGTK's JavaScriptCore raises in the page's WebAssembly at its start,
+          // once in a few hundred starts, at a different place each time and never in the other
+          // engines (a fault of its optimising compiler on Linux x64, not of the program's
+          // code). Either is said, with the page's and the browser's last words, and the check
+          // runs once more in a fresh session. Anything else fails at once, and so does a second
+          // failure.
+          const ended = !(await session.alive());
+          const trapped = engine === 'webkit' && /^RuntimeError/.test(error.startFailure ?? '');
+          if (ended || trapped) {
+            console.log(`note  ${engine}: ${ended ? 'the browser ended' : 'the engine trapped'} ` +
+              `during "${check.name}": ${error.message.split('\n').slice(0, 8)
+                .join('\n        ')}`);
             lastWords(session);
             await session.close().catch(() => {});
             session = await sessions[i].start();
