@@ -414,12 +414,12 @@ async function runEngine(engine) {
         } catch (error) {
           outcome = error;
           // A browser that ended on its own takes the check with it, not the page; so does a
-          // trap that WebKitGTK's JavaScriptCore raises in the page's WebAssembly at its start,
-          // once in a few hundred starts, at a different place each time and never in the other
-          // engines (a fault of its optimising compiler on Linux x64, not of the program's
-          // code). Either is said, with the page's and the browser's last words, and the check
-          // runs once more in a fresh session. Anything else fails at once, and so does a second
-          // failure.
+          // trap that WebKitGTK's JavaScriptCore raised in the page's WebAssembly as it started,
+          // about once in a few hundred starts, each time in another function, while Chromium
+          // and Firefox draw the same picture from the same inputs every time: by all signs a
+          // fault of that engine's compilers. Either is said, with the page's and the browser's
+          // last words, and the check runs once more in a fresh session. Anything else fails at
+          // once, and so does a second failure.
           const ended = !(await session.alive());
           const trapped = engine === 'webkit' && /^RuntimeError/.test(error.startFailure ?? '');
           if (ended || trapped) {
