@@ -34,7 +34,7 @@ const pageState = () => ({
   document: document.readyState,
   scripts: [...document.scripts].map((s) => s.src.split('/').pop() || 'inline'),
   program: typeof Module === 'undefined' ? 'no module' : Object.keys(Module).length,
-  startFailed: planePage.start.failure(),
+  startFailed: typeof planePage === 'undefined' ? 'no start script' : planePage.start.failure(),
   worker: navigator.serviceWorker?.controller ? 'controls' : 'none',
 });
 

@@ -19,13 +19,14 @@ const server = new StaticServer(folder);
 const base = await server.start();
 const browser = await launch();
 
-// A first visit in a fresh profile, until the offline copy is complete.
-async function firstVisit() {
+// A first visit in a fresh profile, until the offline copy is complete (the program's page
+// unless another address is given; `bytes` counts the program's server only).
+async function firstVisit(address = `${base}index.html`) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1000, height: 700 });
   const before = server.bodyBytes;
-  await page.goto(`${base}index.html`);
+  await page.goto(address);
   await ready(page);
   await offlineCopyInPlace(page);
   return { context, page, bytes: server.bodyBytes - before };
@@ -43,12 +44,8 @@ for (let i = 0; i < Math.min(runs, 5); ++i) {
 // shows what the browser itself takes under the same load of the machine (`floor`).
 const { context, page } = await firstVisit();
 const floorServer = new StaticServer(fileURLToPath(new URL('reload-floor', import.meta.url)));
-const floorBase = await floorServer.start();
-const floorContext = await browser.createBrowserContext();
-const floorPage = await floorContext.newPage();
-await floorPage.goto(`${floorBase}index.html`);
-await ready(floorPage);
-await offlineCopyInPlace(floorPage);
+const { context: floorContext, page: floorPage } =
+  await firstVisit(`${await floorServer.start()}index.html`);
 const reloads = [];
 const floors = [];
 for (let i = 0; i < runs; ++i) {

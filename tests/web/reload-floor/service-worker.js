@@ -15,6 +15,6 @@ self.addEventListener('install', (event) => {
 self.addEventListener('activate', (event) => event.waitUntil(self.clients.claim()));
 
 self.addEventListener('fetch', (event) => {
-  const found = kept.get(event.request.url.split('#')[0]);
+  const found = kept.get(event.request.url);
   if (found) event.respondWith(new Response(found.body, found.init));
 });
