@@ -59,10 +59,7 @@ scripts/install-deps.sh test package
 timed "minimal bookworm base (cached in $cache)" make_base_root "$cache/bookworm-minbase"
 
 root=$work/root
-if mounted_under "$root"; then
-  echo "Something is still mounted under $root; unmount it first." >&2
-  exit 1
-fi
+claim_root "$root"
 copy_base() {
   rm -rf --one-file-system "$root"
   mkdir -p "$work"

@@ -61,10 +61,7 @@ make_base_root "$base"
 root=$build/bookworm-test
 source scripts/lib/cleanup.sh
 on_exit_checked leave_root
-if mounted_under "$root"; then
-  echo "Something is still mounted under $root; unmount it first." >&2
-  exit 1
-fi
+claim_root "$root"
 rm -rf --one-file-system "$root"
 cp -a "$base" "$root"
 enter_root "$root"

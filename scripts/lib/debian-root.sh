@@ -15,6 +15,8 @@
 #                            VAR=value first
 #   leave_root               ends every process inside ROOT and unmounts everything under it
 #   mounted_under DIR        whether anything is mounted at or under DIR
+#   claim_root DIR           makes DIR this run's root: refuses while another run that uses it
+#                            lives; ends and unmounts what a run that was killed left there
 
 # shellcheck disable=SC2034  # used by the scripts that source this file
 ROOT_CACHE=${PLANE_ROOT_CACHE:-/var/cache/plane-intersection}
@@ -125,4 +127,39 @@ leave_root() {
     mount_points | grep -F "$ROOT" >&2 || true
     return 1
   fi
+}
+
+# A run killed outright (SIGKILL, a lost session) runs no clean-up: its mounts and processes
+# stay, and the next run must not fail on them. The run that owns a root writes its process id
+# and start time beside it, so that a live run is told from a dead one whose id came back.
+process_identity() {  # PID: "PID START", start in clock ticks since boot; nothing if it is gone
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 0
+  stat=${stat##*) }   # the name in parentheses may hold spaces
+  # shellcheck disable=SC2086  # one word a field
+  set -- "$1" $stat
+  echo "$1 ${21}"    # field 22 of stat, the 20th after the name
+}
+
+claim_root() {
+  local dir owner_file owner point
+  dir=$(realpath -m "$1")
+  owner_file=$dir.owner
+  owner=$(cat "$owner_file" 2>/dev/null || true)
+  if [[ -n $owner && $owner == "$(process_identity "${owner%% *}")" && ${owner%% *} != "$$" ]]; then
+    echo "Another run (process ${owner%% *}) is using $dir; wait for it or end it." >&2
+    return 1
+  fi
+  mkdir -p "$(dirname "$dir")"
+  process_identity $$ >"$owner_file"
+  ROOT=$dir
+  ROOT_MOUNTS=()
+  while IFS= read -r point; do
+    if [[ $point == "$dir" || $point == "$dir"/* ]]; then ROOT_MOUNTS+=("$point"); fi
+  done < <(mount_points)   # in the order they were made, so leave_root undoes the last first
+  if [[ ${#ROOT_MOUNTS[@]} -gt 0 || -n $(root_processes) ]]; then
+    echo "Ending what a killed run left in $dir: ${#ROOT_MOUNTS[@]} mounts, processes: $(root_processes | xargs)"
+    leave_root || return 1
+  fi
+  ROOT=
 }
