@@ -20,3 +20,8 @@ set(CMAKE_CROSSCOMPILING_EMULATOR wine)
 # build of the program.
 set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
+
+# Boost.Config turns thread_local off for 32-bit MinGW, whose thread_local is broken, and
+# Boost.Multiprecision then warns on every file as if the compiler lacked C++11. It uses no
+# thread_local there anyway; the warning only hides real ones in the log.
+string(APPEND CMAKE_CXX_FLAGS_INIT " -DBOOST_MP_DISABLE_DEPRECATE_03_WARNING")
