@@ -22,6 +22,7 @@ set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 set(CMAKE_CXX_FLAGS_INIT "-msse2 -mfpmath=sse")
 
 # Boost.Config turns thread_local off for 32-bit MinGW, whose thread_local is broken, and
-# Boost.Multiprecision then warns on every file as if the compiler lacked C++11. It uses no
-# thread_local there anyway; the warning only hides real ones in the log.
-string(APPEND CMAKE_CXX_FLAGS_INIT " -DBOOST_MP_DISABLE_DEPRECATE_03_WARNING")
+# Boost.Multiprecision and Boost.Math then warn on every file as if the compiler lacked C++11.
+# Both do without thread_local there; the warning only hides real ones in the log.
+string(APPEND CMAKE_CXX_FLAGS_INIT
+  " -DBOOST_MP_DISABLE_DEPRECATE_03_WARNING -DBOOST_MATH_DISABLE_DEPRECATED_03_WARNING")
