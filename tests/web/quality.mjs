@@ -25,6 +25,10 @@ const spacing = '* { line-height: 1.5 !important; letter-spacing: 0.12em !import
   'word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
 // The least each Lighthouse category must score, 0 to 100.
 const bars = { performance: 98, accessibility: 100, 'best-practices': 100, seo: 100 };
+// Performance is timed, so one run on a busy machine says little: each category's score is
+// the median of this many runs, as Lighthouse's own advice on variability has it.
+const lighthouseRuns = 3;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 
 const failures = [];
 async function check(name, body) {
@@ -88,16 +92,22 @@ try {
     for (const [device, config] of [['phone', undefined], ['desktop', desktopConfig]]) {
       await check(`Lighthouse as a ${device}: ${Object.entries(bars)
         .map(([c, least]) => `${c} ≥ ${least}`).join(', ')}`, async () => {
-        const result = await lighthouse(index, { port: chrome.port, logLevel: 'error',
-          onlyCategories: Object.keys(bars) }, config);
+        const runs = [];
+        for (let run = 0; run < lighthouseRuns; ++run) {
+          const { lhr } = await lighthouse(index, { port: chrome.port, logLevel: 'error',
+            onlyCategories: Object.keys(bars) }, config);
+          runs.push(lhr);
+          console.log(`      ${device}, run ${run + 1}: ${JSON.stringify(Object.fromEntries(
+            Object.keys(bars).map((c) => [c, Math.round(lhr.categories[c].score * 100)])))}`);
+        }
         const scores = Object.fromEntries(Object.keys(bars).map((c) =>
-          [c, Math.round(result.lhr.categories[c].score * 100)]));
-        console.log(`      ${device}: ${JSON.stringify(scores)}`);
+          [c, median(runs.map((lhr) => Math.round(lhr.categories[c].score * 100)))]));
+        console.log(`      ${device}, median: ${JSON.stringify(scores)}`);
         const short = Object.keys(bars).filter((c) => scores[c] < bars[c]);
-        const failing = Object.values(result.lhr.audits)
+        const failing = runs.flatMap((lhr, run) => Object.values(lhr.audits)
           .filter((a) => a.score !== null && a.score < 1 && a.scoreDisplayMode !== 'informative'
             && a.scoreDisplayMode !== 'manual')
-          .map((a) => `${a.id} (${a.displayValue ?? a.score})`);
+          .map((a) => `run ${run + 1}: ${a.id} (${a.displayValue ?? a.score})`));
         assert.deepEqual(short, [], `below the bar; audits short of full marks: ${
           failing.join(', ')}`);
       });
