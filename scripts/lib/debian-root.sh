@@ -157,8 +157,9 @@ claim_root() {
   while IFS= read -r point; do
     if [[ $point == "$dir" || $point == "$dir"/* ]]; then ROOT_MOUNTS+=("$point"); fi
   done < <(mount_points)   # in the order they were made, so leave_root undoes the last first
-  if [[ ${#ROOT_MOUNTS[@]} -gt 0 || -n $(root_processes) ]]; then
-    echo "Ending what a killed run left in $dir: ${#ROOT_MOUNTS[@]} mounts, processes: $(root_processes | xargs)"
+  local left; left=$(root_processes | wc -l)
+  if [[ ${#ROOT_MOUNTS[@]} -gt 0 || $left -gt 0 ]]; then
+    echo "Ending what a killed run left in $dir (mounts: ${#ROOT_MOUNTS[@]}, processes: $left)."
     leave_root || return 1
   fi
   ROOT=
