@@ -15,6 +15,7 @@
 #                            VAR=value first
 #   leave_root               ends every process inside ROOT and unmounts everything under it
 #   mounted_under DIR        whether anything is mounted at or under DIR
+#   mount_points_under DIR   what is mounted at or under DIR, a line each, oldest first
 #   claim_root DIR           makes DIR this run's root: refuses while another run that uses it
 #                            lives; ends and unmounts what a run that was killed left there
 
@@ -57,13 +58,14 @@ mount_points() {
     sed -e 's/\\040/ /g' -e 's/\\011/\t/g' -e 's/\\012/\n/g' -e 's/\\134/\\/g'
 }
 
-mounted_under() {
+mount_points_under() {  # DIR: the mount points at or under it, in the order they were made
   local dir=${1%/} point
   while IFS= read -r point; do
-    [[ $point == "$dir" || $point == "$dir"/* ]] && return 0
+    if [[ $point == "$dir" || $point == "$dir"/* ]]; then echo "$point"; fi
   done < <(mount_points)
-  return 1
 }
+
+mounted_under() { [[ -n $(mount_points_under "$1") ]]; }
 
 ROOT=
 ROOT_MOUNTS=()
@@ -124,7 +126,7 @@ leave_root() {
   ROOT_MOUNTS=()
   if mounted_under "$ROOT"; then
     echo "Still mounted under $ROOT:" >&2
-    mount_points | grep -F "$ROOT" >&2 || true
+    mount_points_under "$ROOT" >&2
     return 1
   fi
 }
@@ -142,22 +144,19 @@ process_identity() {  # PID: "PID START", start in clock ticks since boot; nothi
 }
 
 claim_root() {
-  local dir owner_file owner point
+  local dir owner_file owner left
   dir=$(realpath -m "$1")
   owner_file=$dir.owner
   owner=$(cat "$owner_file" 2>/dev/null || true)
-  if [[ -n $owner && $owner == "$(process_identity "${owner%% *}")" && ${owner%% *} != "$$" ]]; then
+  if [[ -n $owner && $owner == "$(process_identity "${owner%% *}")" ]]; then
     echo "Another run (process ${owner%% *}) is using $dir; wait for it or end it." >&2
     return 1
   fi
   mkdir -p "$(dirname "$dir")"
   process_identity $$ >"$owner_file"
   ROOT=$dir
-  ROOT_MOUNTS=()
-  while IFS= read -r point; do
-    if [[ $point == "$dir" || $point == "$dir"/* ]]; then ROOT_MOUNTS+=("$point"); fi
-  done < <(mount_points)   # in the order they were made, so leave_root undoes the last first
-  local left; left=$(root_processes | wc -l)
+  mapfile -t ROOT_MOUNTS < <(mount_points_under "$dir")   # leave_root undoes the last first
+  left=$(root_processes | wc -l)
   if [[ ${#ROOT_MOUNTS[@]} -gt 0 || $left -gt 0 ]]; then
     echo "Ending what a killed run left in $dir (mounts: ${#ROOT_MOUNTS[@]}, processes: $left)."
     leave_root || return 1
